@@ -1,0 +1,35 @@
+// Start-up as the user feels it: building the fifteen windows and showing the main window.
+#include "app/startup.h"
+#include "app/window_set.h"
+#include "calculator/TForm1.h"
+#include "common/user_dialogs.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void createWindowsAndShowMain(benchmark::State& state) {
+    vantrel::QtUserDialogs dialogs;
+    for (auto _ : state) {
+        vantrel::WindowSet windows(dialogs);
+        windows.forms().Form1->showForm();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        windows.forms().Form1->hide();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(createWindowsAndShowMain)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    vantrel::prepareApplication(application);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,60 @@
+#include "app/form_base.h"
+
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
+#include <QShowEvent>
+
+namespace vantrel {
+
+FormBase::FormBase(AppContext& context, const QString& caption, QSize clientSize, FrameKind frame)
+    : QMainWindow(nullptr), context_(context), client_(new QWidget(this)) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (frame == FrameKind::Window) flags |= Qt::WindowMinimizeButtonHint;
+    else flags |= Qt::Dialog;
+    setWindowFlags(flags);
+    setWindowTitle(caption);
+    setCentralWidget(client_);
+    setClientSize(clientSize);
+}
+
+void FormBase::setClientSize(QSize size) {
+    client_->setFixedSize(size);
+    // Fixed border: the window follows its client area and the user cannot resize it.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void FormBase::showForm() {
+    if (isVisible()) {
+        if (isMinimized()) showNormal();
+        raise();
+        activateWindow();
+        return;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void FormBase::centreOnDesktop() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect desktop = screen->availableGeometry();
+    const QSize outer = frameGeometry().size().expandedTo(sizeHint());
+    move(desktop.center() - QPoint(outer.width() / 2, outer.height() / 2));
+}
+
+void FormBase::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        if (!placed_) {
+            adjustSize();
+            centreOnDesktop();
+            placed_ = true;
+        }
+        FormShow();
+    }
+    QMainWindow::showEvent(event);
+}
+
+} // namespace vantrel

@@ -1,0 +1,62 @@
+// What every window of the program shares: a fixed client area, a fixed frame, centring on
+// first showing, modeless showing that only raises a visible window, closing that hides,
+// and commands wrapped so that their warnings and failures reach the user.
+#pragma once
+
+#include "common/command.h"
+
+#include <QMainWindow>
+#include <functional>
+
+namespace vantrel {
+
+class UserDialogs;
+struct Forms;
+
+// What each window is handed at creation: the message/file-dialog interface and the
+// registry through which windows write each other's fields before showing them.
+struct AppContext {
+    UserDialogs& dialogs;
+    Forms& forms;
+};
+
+enum class FrameKind {
+    Window, // close and minimise boxes
+    Dialog, // close box only
+};
+
+class FormBase : public QMainWindow {
+    Q_OBJECT
+public:
+    FormBase(AppContext& context, const QString& caption, QSize clientSize, FrameKind frame);
+
+    // Shows the window without blocking; a visible window is only brought to the front.
+    void showForm();
+
+    // The area that the window's controls are laid out on, in client pixels.
+    QWidget* client() const { return client_; }
+    void setClientSize(QSize size);
+
+    UserDialogs& dialogs() const { return context_.dialogs; }
+    Forms& forms() const { return context_.forms; }
+
+    // A slot that runs `handler` as a user command of this window.
+    template <typename Handler> auto command(Handler handler) {
+        return [this, handler] { runCommand(dialogs(), this, [&] { handler(); }); };
+    }
+    void run(const std::function<void()>& handler) { runCommand(dialogs(), this, handler); }
+
+    void centreOnDesktop();
+
+protected:
+    // Runs each time the window goes from hidden to visible, before it appears.
+    virtual void FormShow() {}
+    void showEvent(QShowEvent* event) override;
+
+private:
+    AppContext& context_;
+    QWidget* client_;
+    bool placed_ = false;
+};
+
+} // namespace vantrel

@@ -1,0 +1,78 @@
+#include "common/gbk.h"
+
+#include <cerrno>
+#include <iconv.h>
+#include <stdexcept>
+
+namespace vantrel {
+namespace {
+
+// One iconv conversion descriptor per direction, opened on first use and reset per call.
+class Converter {
+public:
+    Converter(const char* to, const char* from) : handle_(iconv_open(to, from)) {
+        if (handle_ == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("GBK conversion is not available");
+    }
+    ~Converter() { iconv_close(handle_); }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    // Converts `input`; a sequence that cannot be converted is replaced by `replacement` and
+    // skipped by `skip(input)` bytes.
+    template <typename Skip>
+    std::string convert(std::string_view input, std::string_view replacement, Skip skip) {
+        iconv(handle_, nullptr, nullptr, nullptr, nullptr);
+        std::string output;
+        output.reserve(input.size() * 3 / 2 + 16);
+        char buffer[4096];
+        auto* in = const_cast<char*>(input.data());
+        std::size_t inLeft = input.size();
+        while (inLeft > 0) {
+            char* out = buffer;
+            std::size_t outLeft = sizeof buffer;
+            const std::size_t result = iconv(handle_, &in, &inLeft, &out, &outLeft);
+            output.append(buffer, out - buffer);
+            if (result != static_cast<std::size_t>(-1) || errno == E2BIG) continue;
+            // EILSEQ, or EINVAL for a sequence cut off at the end of the input.
+            output += replacement;
+            const std::size_t skipped = std::min(inLeft, skip(std::string_view(in, inLeft)));
+            in += skipped;
+            inLeft -= skipped;
+        }
+        return output;
+    }
+
+private:
+    iconv_t handle_;
+};
+
+std::size_t utf8SequenceLength(std::string_view rest) {
+    const auto lead = static_cast<unsigned char>(rest.front());
+    std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    // Never skip past a byte that cannot continue the sequence.
+    for (std::size_t i = 1; i < length; ++i)
+        if (i >= rest.size() || (static_cast<unsigned char>(rest[i]) & 0xC0) != 0x80) return i;
+    return length;
+}
+
+std::size_t gbkSequenceLength(std::string_view rest) {
+    const auto lead = static_cast<unsigned char>(rest.front());
+    if (!isGbkLeadByte(lead) || rest.size() < 2) return 1;
+    const auto trail = static_cast<unsigned char>(rest[1]);
+    // A lead byte followed by a byte that cannot trail it spoils only itself.
+    return (trail >= 0x40 && trail <= 0xFE && trail != 0x7F) ? 2 : 1;
+}
+
+} // namespace
+
+std::string utf8ToGbk(std::string_view utf8) {
+    static Converter converter("CP936", "UTF-8");
+    return converter.convert(utf8, "?", utf8SequenceLength);
+}
+
+std::string gbkToUtf8(std::string_view gbk) {
+    static Converter converter("UTF-8", "CP936");
+    return converter.convert(gbk, "\xEF\xBF\xBD", gbkSequenceLength);
+}
+
+} // namespace vantrel

@@ -1,0 +1,50 @@
+// Every message box and file dialog of the program goes through this interface, so tests
+// can answer them and read what they said. QtUserDialogs is the real one.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QWidget;
+
+namespace vantrel {
+
+enum class MessageIcon { Warning, Information, Error };
+
+struct FileRequest {
+    QStringList filters;    // entries such as "求根结果文件(*.rtresult)"; the first is selected at first
+    QString fileName;       // the name the dialog starts from
+    QString defaultSuffix;  // added to a name typed without an extension; empty adds nothing
+    bool mustExist = false; // open dialogs that accept only existing files
+};
+
+class UserDialogs {
+public:
+    virtual ~UserDialogs() = default;
+
+    // A modal box with one OK button.
+    virtual void message(QWidget* parent, MessageIcon icon, const QString& title, const QString& text) = 0;
+    // A modal information box with OK and Cancel; true when the user chose OK.
+    virtual bool question(QWidget* parent, const QString& title, const QString& text) = 0;
+    // The chosen file's path, or nothing when the user cancelled.
+    virtual std::optional<QString> openFile(QWidget* parent, const FileRequest& request) = 0;
+    virtual std::optional<QString> saveFile(QWidget* parent, const FileRequest& request) = 0;
+
+    // The "警告" box of a command that stops on an input problem.
+    void warning(QWidget* parent, const QString& text);
+    // The error box of a failed command: titled "Vantrel", with the full stop rule applied.
+    void error(QWidget* parent, const QString& failureMessage);
+    // The question box titled "提示".
+    bool ask(QWidget* parent, const QString& text) { return question(parent, QStringLiteral("提示"), text); }
+};
+
+class QtUserDialogs final : public UserDialogs {
+public:
+    void message(QWidget* parent, MessageIcon icon, const QString& title, const QString& text) override;
+    bool question(QWidget* parent, const QString& title, const QString& text) override;
+    std::optional<QString> openFile(QWidget* parent, const FileRequest& request) override;
+    std::optional<QString> saveFile(QWidget* parent, const FileRequest& request) override;
+};
+
+} // namespace vantrel
