@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk
   xvfb xauth
+  desktop-file-utils dpkg-dev fakeroot
 )
 
 missing=()
