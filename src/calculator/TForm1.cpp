@@ -59,9 +59,9 @@ QLineEdit* resultField(QGroupBox* group, const char* name, const QString& captio
 }
 
 // One computation group: operand row on top, result row below.
-constexpr int kGroupHeight = 86;
-constexpr int kOperandTop = 22;
-constexpr int kResultTop = 54;
+constexpr int kGroupHeight = 80;
+constexpr int kOperandTop = 20;
+constexpr int kResultTop = 50;
 constexpr QRect kWideOperand(12, kOperandTop, 230, 24);
 constexpr QRect kLeftOperand(12, kOperandTop, 112, 24);
 constexpr QRect kRightOperand(130, kOperandTop, 112, 24);
@@ -115,7 +115,7 @@ void TForm1::createGroups() {
     QGroupBox* kaifang = groupBox(client(), "kaifang", QStringLiteral("开方运算"), QRect(373, 36, 356, 280));
     QGroupBox* chengfang = groupBox(client(), "chengfang", QStringLiteral("乘方运算"), QRect(8, 36, 356, 280));
     auto inner = [](QGroupBox* outer, const char* name, const QString& caption, int row) {
-        return groupBox(outer, name, caption, QRect(8, 20 + row * (kGroupHeight + 2), 340, kGroupHeight));
+        return groupBox(outer, name, caption, QRect(8, 22 + row * (kGroupHeight + 4), 340, kGroupHeight));
     };
 
     QGroupBox* sqrtcal = inner(kaifang, "sqrtcal", QStringLiteral("平方根计算"), 0);
