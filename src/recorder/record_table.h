@@ -1,0 +1,107 @@
+// The record table of a recorder: a four-column text grid whose cells are kept for every
+// row index, also beyond RowCount, together with its layout values and row operations.
+//
+// Row terms: row 0 is the title row, rows 1..RowCount-1 are the data rows (n = RowCount-1
+// of them), row RowCount is the spare row. Column 0 is the number column.
+//
+// Column 0 is bound to its row position: no row operation moves it, they only write numbers
+// into it. Columns 1..3 move with their rows. The data columns live in blocks of rows, so
+// inserting or deleting rows moves at most one block's rows and never the whole table.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vantrel {
+
+// The layout values a record file stores, in pixels.
+struct TableLayout {
+    int height = 214;
+    int width = 478;
+    int defaultRowHeight = 20;
+    std::array<int, 4> columnWidths{30, 120, 120, 180};
+};
+
+class RecordTable {
+public:
+    static constexpr int kColumns = 4;
+    static constexpr int kInitialRowCount = 10;
+    // Keeps a table within memory: about 130 bytes a row, so some 1.3 GB at the limit.
+    static constexpr int kMaxRowCount = 10'000'000;
+
+    RecordTable();
+    ~RecordTable();
+    RecordTable(const RecordTable&) = delete;
+    RecordTable& operator=(const RecordTable&) = delete;
+
+    // RowCount, title row included.
+    int rowCount() const { return rowCount_; }
+    // The number of data rows, RowCount - 1.
+    int dataRows() const { return rowCount_ - 1; }
+    // Texts beyond the new count are kept. The count is held within 2..kMaxRowCount so that
+    // the table always has at least one data row.
+    void setRowCount(int rowCount);
+
+    // "" for a cell never written; any row >= 0, also beyond RowCount. Column outside 0..3: "".
+    // The view stays valid until the next change of the table.
+    std::string_view cell(int column, int row) const;
+    // Writes any row >= 0; a negative row or a column outside 0..3 is ignored.
+    void setCell(int column, int row, std::string_view text);
+
+    TableLayout layout;
+
+    // Writes i into column 0 of rows i = first..last (rows already holding their number are
+    // skipped, so renumbering a numbered table costs nothing).
+    void numberRows(int first, int last);
+    // Row renumbering: column 0 of the data rows 1..RowCount-1 (not the spare row).
+    void renumber() { numberRows(1, rowCount_ - 1); }
+    // Empties columns 1..3 of rows first..last.
+    void clearData(int first, int last);
+
+    // The row operations. Each keeps at least one data row and moves only columns 1..3.
+
+    // "添加一行": inserts an empty row at data row `at` (clamped to 1..n); the rows from `at`
+    // down move one down, the spare row's old texts are overwritten, RowCount grows by one
+    // and the new spare row gets its number.
+    void addRow(int at);
+    // "删除一行": with one data row empties it; otherwise removeRow(at).
+    void deleteRow(int at);
+    // removerow: deletes data row r (ignored unless 1 <= r <= n); the rows below and the
+    // spare row move up, the old spare row position is emptied, RowCount shrinks by one and
+    // the data rows are renumbered.
+    void removeRow(int r);
+    // "删除所有行": empties the data rows and the spare row and keeps one data row.
+    void deleteAllRows();
+    // "添加多行": inserts `count` empty rows before data row `at` (1 <= at <= n, count >= 1;
+    // other values change nothing). The rows from `at` down move by `count`, overwriting the
+    // spare row and the rows beyond it; the data rows and the new spare row are numbered.
+    // Throws Failure when RowCount would pass kMaxRowCount.
+    void addRows(int at, int count);
+    // "删除多行": deletes data rows first..last (clamped to the current data rows; nothing when
+    // first > last after clamping). Deleting every data row works as deleteAllRows().
+    // Otherwise the rows below move up, the vacated rows at the end are emptied, column 0 is
+    // left as it is and rows beyond the data rows are untouched.
+    void deleteRows(int first, int last);
+
+    // The data-column rows the store holds (rows at and past it read ""); for tests and
+    // benchmarks.
+    int storedRows() const;
+
+private:
+    class DataStore;
+
+    void insertEmptyRows(int at, int count);
+    bool holdsOwnNumber(int row) const;
+
+    int rowCount_ = kInitialRowCount;
+    std::unique_ptr<DataStore> data_;
+    // Column 0, by row position.
+    std::vector<std::string> numbers_;
+    // Rows 1..numberedThrough_ are known to hold their own number in column 0.
+    int numberedThrough_ = 0;
+};
+
+} // namespace vantrel

@@ -1,0 +1,39 @@
+// The automatic result column: the rules that the cell-edit notification runs for the
+// user's own edits, and the two computations that the batch fills reuse.
+// Number reading and arithmetic failures propagate as Failure with their exact messages.
+#pragma once
+
+#include "recorder/recorder_kind.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vantrel {
+
+class RecordTable;
+
+// The record table's key filter (tavkeKeyPress): digits, ".", "-" and Backspace pass,
+// wherever they stand; every other character is discarded.
+bool cellKeyPasses(char32_t typed, std::string_view currentText);
+
+// The clearing test of an edited text: empty, a lone "-", or a "-" that is not its first
+// character ("5-", "1-2"); a text that begins with "-" never meets the last condition.
+bool callsForClearing(std::string_view edited);
+
+// Power(value of a, value of b) in the general number format.
+std::string powerComputation(std::string_view a, std::string_view b);
+// The root of the value of a with index the value of b; nothing for a negative radicand
+// with an even index (the result cell then keeps what it held).
+std::optional<std::string> rootComputation(std::string_view a, std::string_view b);
+
+// What the kind's cell-edit rule does with the result cell when the text `edited` was just
+// typed into a row holding operands a and b: nothing (the cell keeps its text) or the new
+// text, "" clearing it.
+std::optional<std::string> editedResult(RecorderKind kind, std::string_view a, std::string_view b,
+                                        std::string_view edited);
+
+// Runs the kind's rule for the edited row of the table, whose cell already holds `edited`.
+void applyResultRule(RecorderKind kind, RecordTable& table, int row, std::string_view edited);
+
+} // namespace vantrel
