@@ -1,0 +1,128 @@
+// INI files in the GBK code page, read the way the classic INI readers do: section and key
+// names matched without regard to case (the first of a repeated name wins), values taken
+// verbatim up to the line end, text values cut to 2047 bytes, whole numbers with defaults.
+// Writing updates a file in place: the keys written are replaced or added and every other
+// line stays as it was.
+//
+// Names and values are UTF-8 at this interface; the file holds GBK. The file is parsed once
+// into an index of its sections, and keys are looked up within their section's lines, so
+// reading a large file never builds a map of all its keys.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vantrel {
+
+// True when two GBK names are equal apart from the case of ASCII letters. Double-byte
+// characters compare exactly, so a second byte such as "A" or "]" is never folded.
+bool gbkNamesEqual(std::string_view a, std::string_view b);
+
+// Reads a whole number: optional blanks, then either "0x"/"0X" and hexadecimal digits, or an
+// optional sign and decimal digits, within 32 bits. Nothing for any other text.
+std::optional<std::int32_t> readIniInteger(std::string_view text);
+
+class IniFile {
+public:
+    // The most a text value reads as, in bytes of the file; longer values are cut, never in
+    // the middle of a double-byte character.
+    static constexpr std::size_t kMaxValueBytes = 2047;
+
+    // A section's place in the file: its name and the lines after its header, up to the
+    // next header.
+    struct Section {
+        std::size_t nameBegin = 0;
+        std::size_t nameSize = 0;
+        std::size_t bodyBegin = 0;
+        std::size_t bodyEnd = 0;
+    };
+
+    // An empty file.
+    IniFile() = default;
+    // Parses the bytes of a file once.
+    explicit IniFile(std::string bytes);
+
+    const std::string& bytes() const { return bytes_; }
+    const std::vector<Section>& sections() const { return sections_; }
+
+    // The first section of this name, or nullptr.
+    const Section* section(std::string_view name) const;
+
+    // The value of the first key of this name in the section, as UTF-8 cut to kMaxValueBytes
+    // of the file's bytes; nothing when the section or the key is missing.
+    std::optional<std::string> readString(const Section* section, std::string_view key) const;
+    std::optional<std::string> readString(std::string_view section, std::string_view key) const {
+        return readString(this->section(section), key);
+    }
+    // The value, or `defaultValue` when the key is missing. A key with an empty value reads "".
+    std::string readString(std::string_view section, std::string_view key, std::string_view defaultValue) const;
+
+    // The value as a whole number, or `defaultValue` when the key is missing or its text is
+    // not a whole number.
+    std::int32_t readInteger(const Section* section, std::string_view key, std::int32_t defaultValue) const;
+    std::int32_t readInteger(std::string_view section, std::string_view key, std::int32_t defaultValue) const {
+        return readInteger(this->section(section), key, defaultValue);
+    }
+
+    // The GBK bytes of the value, uncut, or nothing. `gbkKey` is a name in GBK.
+    std::optional<std::string_view> rawValue(const Section& section, std::string_view gbkKey) const;
+
+    std::string_view name(const Section& section) const { return {bytes_.data() + section.nameBegin, section.nameSize}; }
+
+private:
+    void indexSections();
+    void indexNames();
+
+    std::string bytes_;
+    std::vector<Section> sections_;
+    // Open addressing by folded name: 1 + index into sections_, 0 for a free slot.
+    std::vector<std::uint32_t> slots_;
+};
+
+// One key to write. Both texts are UTF-8; a line break in a value is written as a blank, so
+// that no value can break the file's lines.
+struct IniEntry {
+    std::string_view key;
+    std::string_view value;
+};
+
+// Builds the new contents of a file from its old contents and the sections written.
+class IniUpdate {
+public:
+    // Keeps a reference to `original`, which must outlive the update.
+    explicit IniUpdate(const IniFile& original);
+    explicit IniUpdate(const IniFile&&) = delete;
+
+    // Writes the keys of one section. A key present in the file's section (its first line of
+    // that name) gets the new value on that line; the others are added after the section's
+    // last non-blank line. A section the file lacks is added at the end of the file. Each
+    // section is written at most once per update, and the keys of one call are distinct.
+    void writeSection(std::string_view name, std::span<const IniEntry> entries);
+
+    // The complete new file. New lines end in CR LF; lines kept keep their own endings.
+    std::string finish();
+
+private:
+    struct Edit {
+        std::size_t begin;
+        std::size_t end;
+        std::size_t textBegin;
+        std::size_t textSize;
+    };
+
+    void rewriteBody(const IniFile::Section& section, std::span<const IniEntry> entries);
+
+    const IniFile& original_;
+    // Replacement bodies of existing sections, one after another.
+    std::string replacements_;
+    std::vector<Edit> edits_;
+    std::vector<bool> written_;
+    // Sections the file lacks, as they will be appended.
+    std::string appended_;
+};
+
+} // namespace vantrel
