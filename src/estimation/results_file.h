@@ -1,0 +1,28 @@
+// Results files: the lines of the estimation's results text as GBK text, every line ended
+// by CR LF. Reading accepts any text file: CR LF, a lone CR and a lone LF all end a line.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vantrel {
+
+using ResultLines = std::vector<std::string>;
+
+// The file's bytes: each line in GBK followed by CR LF. A line's own line feed (a report
+// heading has one) is kept, so that line reads back as two.
+std::string resultsFileBytes(const ResultLines& lines);
+
+// The lines of a file's bytes. A last line without an end still counts; a byte 0 ends the
+// text; bytes that are not GBK become U+FFFD.
+ResultLines resultsFileLines(std::string_view bytes);
+
+// Replaces the file all at once. Throws Failure("Cannot create file "<path>". <reason>");
+// the old file is then left as it was.
+void saveResultsFile(const std::string& path, const ResultLines& lines);
+
+// Throws Failure("Cannot open file "<path>". <reason>").
+ResultLines loadResultsFile(const std::string& path);
+
+} // namespace vantrel

@@ -1,0 +1,176 @@
+#include "estimation/results_file.h"
+
+#include "common/failure.h"
+#include "estimation/squeeze_estimation.h"
+#include "support/expect_message.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace vantrel {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+struct BytesCase {
+    const char* name;
+    ResultLines lines;
+    std::string bytes;
+};
+
+TEST(ResultsFileBytes, EveryLineEndsWithCrLfInGbk) {
+    const BytesCase cases[] = {
+        {"empty text, empty file", {}, ""},
+        {"one line", {"a"}, "a\r\n"},
+        {"empty line", {""}, "\r\n"},
+        {"heading keeps its own line feed", {"x^2=2.\n", "b"}, "x^2=2.\n\r\nb\r\n"},
+        {"Chinese in GBK", {"因为→。"}, "\xD2\xF2\xCE\xAA\xA1\xFA\xA1\xA3\r\n"},
+        {"what GBK cannot hold becomes ?", {"a\xF0\x9F\x98\x80z"}, "a?z\r\n"},
+        {"long lines are never split", {std::string(5000, '7')}, std::string(5000, '7') + "\r\n"},
+    };
+    for (const BytesCase& c : cases) EXPECT_EQ(resultsFileBytes(c.lines), c.bytes) << c.name;
+}
+
+TEST(ResultsFileLines, SplitAtEveryKindOfLineEnd) {
+    const BytesCase cases[] = {
+        {"empty file", {}, ""},
+        {"last line without an end", {"a"}, "a"},
+        {"CR LF", {"a", "b"}, "a\r\nb\r\n"},
+        {"lone CR", {"a", "b"}, "a\rb"},
+        {"lone LF", {"a", "b"}, "a\nb\n"},
+        {"LF then CR LF", {"a", ""}, "a\n\r\n"},
+        {"CR then CR LF", {"a", "", "b"}, "a\r\r\nb"},
+        {"only a line end", {""}, "\r\n"},
+        {"LF CR is two ends", {"a", "", "b"}, "a\n\rb"},
+        {"NUL ends the text", {"a", "b"}, "a\r\nb\0c\r\nd"s},
+        {"NUL first", {}, "\0abc"s},
+        {"Chinese from GBK", {"因为"}, "\xD2\xF2\xCE\xAA\r\n"},
+        {"invalid GBK becomes U+FFFD", {"\xEF\xBF\xBD", "x"}, "\x81\r\nx"},
+    };
+    for (const BytesCase& c : cases) EXPECT_EQ(resultsFileLines(c.bytes), c.lines) << c.name;
+}
+
+TEST(ResultsFileLines, AReportWrittenAsTwelveLinesReadsBackAsThirteen) {
+    const ResultLines report = estimateRoot({"2", "2", "0.1"});
+    ASSERT_EQ(report.size(), 12u);
+    const std::string bytes = resultsFileBytes(report);
+    EXPECT_EQ(bytes.substr(52, 11), "x^2=2.\n\r\n\xC8\xE7");
+
+    const ResultLines back = resultsFileLines(bytes);
+    ASSERT_EQ(back.size(), 13u);
+    EXPECT_EQ(back[1], "x^2=2.");
+    EXPECT_EQ(back[2], "");
+    EXPECT_EQ(back[3], report[2]);
+    EXPECT_EQ(back[12], report[11]);
+}
+
+// A folder of its own per test, removed afterwards.
+class ResultsFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/vantrel-results-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::string path(const char* name) const { return (folder / name).string(); }
+    static std::string contents(const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream out;
+        out << in.rdbuf();
+        return out.str();
+    }
+    static void write(const std::string& file, const std::string& bytes) {
+        std::ofstream(file, std::ios::binary) << bytes;
+    }
+    std::size_t entries() const {
+        return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+    }
+    // Enough text to overflow a small file system or file size limit.
+    static ResultLines manyLines() { return ResultLines(4000, std::string(60, '8')); }
+
+    fs::path folder;
+};
+
+TEST_F(ResultsFiles, SavedLinesLoadBack) {
+    const std::string file = path("结果.rtresult");
+    saveResultsFile(file, {"如果x为正数：", "→因此x大约是1.41或1.42。"});
+    EXPECT_EQ(loadResultsFile(file), (ResultLines{"如果x为正数：", "→因此x大约是1.41或1.42。"}));
+    saveResultsFile(file, {});
+    EXPECT_EQ(contents(file), "");
+    EXPECT_TRUE(loadResultsFile(file).empty());
+}
+
+TEST_F(ResultsFiles, AMissingFileCannotBeOpened) {
+    const std::string file = path("missing.rtresult");
+    EXPECT_THROW_MSG(loadResultsFile(file), Failure,
+                     "Cannot open file \"" + file + "\". No such file or directory");
+}
+
+TEST_F(ResultsFiles, ASaveThatCannotCreateLeavesTheOldFile) {
+    const std::string inMissingFolder = path("no/such/folder.rtresult");
+    EXPECT_THROW_MSG(saveResultsFile(inMissingFolder, {"a"}), Failure,
+                     "Cannot create file \"" + inMissingFolder + "\". No such file or directory");
+
+    const std::string readOnly = path("kept.rtresult");
+    write(readOnly, "old\r\n");
+    ::chmod(readOnly.c_str(), 0444);
+    EXPECT_THROW_MSG(saveResultsFile(readOnly, {"new"}), Failure,
+                     "Cannot create file \"" + readOnly + "\". Permission denied");
+    EXPECT_EQ(contents(readOnly), "old\r\n");
+}
+
+// A full disk, for real: a 64 KiB tmpfs. Mounting needs root; elsewhere the file size limit
+// test below stands in for it.
+TEST_F(ResultsFiles, AFullDiskFailsTheSaveAndKeepsTheOldFile) {
+    if (::mount("vantrel-test", folder.c_str(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "cannot mount a tmpfs here";
+    const std::string file = path("full.rtresult");
+    write(file, "old\r\n");
+    EXPECT_THROW_MSG(saveResultsFile(file, manyLines()), Failure,
+                     "Cannot create file \"" + file + "\". No space left on device");
+    EXPECT_EQ(contents(file), "old\r\n");
+    EXPECT_EQ(entries(), 1u) << "the temporary file was left behind";
+    ::umount(folder.c_str());
+}
+
+// A write cut short by the file size limit, in a child process so the limit stays there.
+TEST_F(ResultsFiles, APartialWriteFailsTheSaveAndKeepsTheOldFile) {
+    const std::string file = path("limited.rtresult");
+    write(file, "old\r\n");
+    const std::string expected = "Cannot create file \"" + file + "\". File too large";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{16384, 16384};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        try {
+            saveResultsFile(file, manyLines());
+        } catch (const Failure& failure) {
+            ::_exit(failure.what() == expected ? 0 : 2);
+        }
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the save succeeded, 2: another message";
+    EXPECT_EQ(contents(file), "old\r\n");
+    EXPECT_EQ(entries(), 1u) << "the temporary file was left behind";
+}
+
+} // namespace
+} // namespace vantrel
