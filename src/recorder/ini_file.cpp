@@ -59,8 +59,6 @@ std::string_view toGbk(std::string_view utf8, std::string& buffer) {
     return buffer;
 }
 
-std::string toUtf8(std::string_view gbk) { return isAscii(gbk) ? std::string(gbk) : gbkToUtf8(gbk); }
-
 std::string_view cutValue(std::string_view value) {
     if (value.size() <= IniFile::kMaxValueBytes) return value;
     std::size_t end = 0;
@@ -229,12 +227,21 @@ std::optional<std::string_view> IniFile::rawValue(const Section& section, std::s
     return std::nullopt;
 }
 
-std::optional<std::string> IniFile::readString(const Section* section, std::string_view key) const {
+std::optional<std::string_view> IniFile::readText(const Section* section, std::string_view key,
+                                                  std::string& buffer) const {
     if (!section) return std::nullopt;
-    std::string buffer;
     const auto value = rawValue(*section, toGbk(key, buffer));
     if (!value) return std::nullopt;
-    return toUtf8(cutValue(*value));
+    const std::string_view cut = cutValue(*value);
+    if (isAscii(cut)) return cut;
+    buffer = gbkToUtf8(cut);
+    return buffer;
+}
+
+std::optional<std::string> IniFile::readString(const Section* section, std::string_view key) const {
+    std::string buffer;
+    const auto value = readText(section, key, buffer);
+    return value ? std::optional<std::string>(*value) : std::nullopt;
 }
 
 std::string IniFile::readString(std::string_view section, std::string_view key, std::string_view defaultValue) const {

@@ -55,6 +55,10 @@ public:
     // The value of the first key of this name in the section, as UTF-8 cut to kMaxValueBytes
     // of the file's bytes; nothing when the section or the key is missing.
     std::optional<std::string> readString(const Section* section, std::string_view key) const;
+    // The same without a copy where none is needed: the view points into the file for ASCII
+    // values and into `buffer` for converted ones, valid until either changes.
+    std::optional<std::string_view> readText(const Section* section, std::string_view key,
+                                             std::string& buffer) const;
     std::optional<std::string> readString(std::string_view section, std::string_view key) const {
         return readString(this->section(section), key);
     }

@@ -1,0 +1,184 @@
+#include "recorder/record_file.h"
+
+#include "common/failure.h"
+#include "common/file_io.h"
+#include "common/number_text.h"
+
+#include <algorithm>
+#include <deque>
+#include <unistd.h>
+#include <vector>
+
+namespace vantrel {
+namespace {
+
+constexpr const char* kMain = "main";
+constexpr const char* kCellKeys[] = {"1", "2", "3"};
+constexpr const char* kColumnWidthKeys[] = {"colwidth0", "colwidth1", "colwidth2", "colwidth3"};
+// Rows a file without "rowcount" adds: the initial table's data rows.
+constexpr int kDefaultAppendCount = 9;
+
+std::string introLineKey(int line) { return "Intro." + integerText(line); }
+
+std::vector<std::string_view> splitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    for (;;) {
+        const std::size_t end = text.find_first_of("\r\n");
+        lines.push_back(text.substr(0, end));
+        if (end == std::string_view::npos) return lines;
+        const std::size_t next = text.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1;
+        text.remove_prefix(next);
+    }
+}
+
+// The intro with its extra lines, or nothing when the file has no "Intro".
+std::optional<std::string> readIntro(const IniFile& ini, const IniFile::Section* main) {
+    auto intro = ini.readString(main, "Intro");
+    if (!intro) return std::nullopt;
+    const int lines = ini.readInteger(main, "IntroLines", 1);
+    // Stops at the first missing line, so a damaged count cannot make this loop for long.
+    for (int line = 2; line <= lines; ++line) {
+        const auto text = ini.readString(main, introLineKey(line));
+        if (!text) break;
+        *intro += '\n';
+        *intro += *text;
+    }
+    return intro;
+}
+
+Warning tooManyRows() {
+    return Warning("记录文件的行数过多，表格行数不能超过" + integerText(RecordTable::kMaxRowCount - 1) + "行。");
+}
+
+} // namespace
+
+RecordFile RecordFile::read(const std::string& path) {
+    try {
+        return RecordFile(readWholeFile(path));
+    } catch (const FileError& error) {
+        throw Failure("Cannot open file \"" + path + "\". " + error.reason());
+    }
+}
+
+int RecordFile::openRowCount(int current) const {
+    const int rowCount = ini_.readInteger(kMain, "RowCount", current);
+    if (rowCount > RecordTable::kMaxRowCount) throw tooManyRows();
+    // A table always keeps its title row and one data row.
+    return std::max(rowCount, 2);
+}
+
+void RecordFile::open(RecorderKind kind, RecordTable& table, DocumentProperties& properties) const {
+    const int rowCount = openRowCount(table.rowCount());
+    applyProperties(kind, properties);
+    table.setRowCount(rowCount);
+    applyLayout(table.layout);
+    readRows(table, 1, rowCount);
+}
+
+int RecordFile::appendCount() const {
+    return std::max(ini_.readInteger(kMain, "rowcount", kDefaultAppendCount), 0);
+}
+
+void RecordFile::checkAppend(const RecordTable& table) const {
+    if (appendCount() > RecordTable::kMaxRowCount - table.rowCount()) throw tooManyRows();
+}
+
+void RecordFile::applyLayout(TableLayout& layout) const {
+    const IniFile::Section* main = ini_.section(kMain);
+    auto size = [&](const char* key, int current, int least) {
+        return std::clamp(ini_.readInteger(main, key, current), least, kMaxLayoutPixels);
+    };
+    layout.height = size("Height", layout.height, 1);
+    layout.width = size("Width", layout.width, 1);
+    layout.defaultRowHeight = size("DefaultRowHeight", layout.defaultRowHeight, 1);
+    for (std::size_t column = 0; column < layout.columnWidths.size(); ++column)
+        layout.columnWidths[column] = size(kColumnWidthKeys[column], layout.columnWidths[column], 0);
+}
+
+void RecordFile::applyProperties(RecorderKind kind, DocumentProperties& properties) const {
+    const IniFile::Section* main = ini_.section(kMain);
+    const char* kindName = kindInfo(kind).name;
+    properties.title = ini_.readString(main, "Title").value_or(kindName);
+    properties.subject = ini_.readString(main, "Subject").value_or("");
+    properties.author = ini_.readString(main, "Author").value_or("");
+    properties.intro = readIntro(ini_, main).value_or(kindName);
+}
+
+void RecordFile::appendRows(RecordTable& table) const {
+    const int first = table.rowCount();
+    const int count = appendCount();
+    if (count > RecordTable::kMaxRowCount - first) throw tooManyRows();
+    table.setRowCount(first + count);
+    readRows(table, first + 1, count);
+}
+
+void RecordFile::readRows(RecordTable& table, int firstRow, int count) const {
+    if (count <= 0) return;
+    table.numberRows(firstRow, firstRow + count - 1);
+    std::string buffer;
+    for (int k = 1; k <= count; ++k) {
+        const IniFile::Section* section = ini_.section(integerText(k));
+        const int row = firstRow + k - 1;
+        for (int column = 1; column <= 3; ++column)
+            table.setCell(column, row, ini_.readText(section, kCellKeys[column - 1], buffer).value_or(""));
+    }
+}
+
+std::string recordFileBytes(const RecordTable& table, const DocumentProperties& properties, const IniFile& existing) {
+    IniUpdate update(existing);
+
+    // The texts behind the entries of "main"; a deque never moves them.
+    std::deque<std::string> texts;
+    std::vector<IniEntry> main;
+    auto add = [&](std::string_view key, std::string_view value) { main.push_back({key, value}); };
+    auto addNumber = [&](std::string_view key, int value) { add(key, texts.emplace_back(integerText(value))); };
+
+    const std::vector<std::string_view> introLines = splitLines(properties.intro);
+    add("Title", properties.title);
+    add("Subject", properties.subject);
+    add("Author", properties.author);
+    add("Intro", introLines.front());
+    const IniFile::Section* oldMain = existing.section(kMain);
+    if (introLines.size() > 1 || (oldMain && existing.rawValue(*oldMain, "IntroLines")))
+        addNumber("IntroLines", static_cast<int>(introLines.size()));
+    for (std::size_t line = 1; line < introLines.size(); ++line)
+        add(texts.emplace_back(introLineKey(static_cast<int>(line) + 1)), introLines[line]);
+
+    const TableLayout& layout = table.layout;
+    addNumber("RowCount", table.rowCount());
+    addNumber("Height", layout.height);
+    addNumber("Width", layout.width);
+    addNumber("DefaultRowHeight", layout.defaultRowHeight);
+    for (std::size_t column = 0; column < layout.columnWidths.size(); ++column)
+        addNumber(kColumnWidthKeys[column], layout.columnWidths[column]);
+    update.writeSection(kMain, main);
+
+    for (int row = 1; row <= table.rowCount(); ++row) {
+        const IniEntry cells[] = {{kCellKeys[0], table.cell(1, row)},
+                                  {kCellKeys[1], table.cell(2, row)},
+                                  {kCellKeys[2], table.cell(3, row)}};
+        update.writeSection(integerText(row), cells);
+    }
+    return update.finish();
+}
+
+void saveRecordFile(const std::string& path, const RecordTable& table, const DocumentProperties& properties) {
+    const Failure unableToWrite("Unable to write to " + path);
+    std::string old;
+    if (::access(path.c_str(), F_OK) == 0) {
+        try {
+            old = readWholeFile(path);
+        } catch (const FileError&) {
+            // A file that is there but cannot be read would lose its other lines: refuse it.
+            throw unableToWrite;
+        }
+    }
+    const IniFile existing(std::move(old));
+    try {
+        writeFileAtomically(path, recordFileBytes(table, properties, existing));
+    } catch (const FileError&) {
+        throw unableToWrite;
+    }
+}
+
+} // namespace vantrel

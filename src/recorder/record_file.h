@@ -1,0 +1,69 @@
+// Record files: a recorder's document (its properties, the table's layout values and cells)
+// as an INI file in GBK. Section "main" holds the properties and layout, sections "1" to
+// RowCount hold columns 1..3 of the data rows and the spare row.
+//
+// The intro may hold line breaks, which no INI value can: its first line is stored under
+// "Intro", so every INI reader sees at least that, and a longer intro adds "IntroLines=<n>"
+// and its lines 2..n under "Intro.2" ... "Intro.<n>", keys other readers ignore. The extra
+// lines are read only up to IntroLines, so the stale lines of an earlier, longer intro left
+// in an overwritten file are never read back; a save over a file that has IntroLines always
+// rewrites it.
+#pragma once
+
+#include "recorder/document_properties.h"
+#include "recorder/ini_file.h"
+#include "recorder/record_table.h"
+
+#include <string>
+
+namespace vantrel {
+
+// The most pixels a table height, width, row height or column width read from a file is
+// given: the toolkit's largest widget size, less room for the window around the table.
+inline constexpr int kMaxLayoutPixels = 16'777'215 - 1'000;
+
+// A record file read into memory and indexed, ready to apply to a recorder. Nothing is
+// applied before the file has been checked, so a refused file changes nothing.
+class RecordFile {
+public:
+    explicit RecordFile(std::string bytes) : ini_(std::move(bytes)) {}
+
+    // Reads the file. Throws Failure("Cannot open file "<path>". <reason>").
+    static RecordFile read(const std::string& path);
+
+    // "打开": the kind's properties, the layout, RowCount and the cells of rows 1..RowCount
+    // all come from the file, each value missing from it taking its default. Throws Warning,
+    // with nothing changed, when RowCount is beyond the table's limit.
+    void open(RecorderKind kind, RecordTable& table, DocumentProperties& properties) const;
+
+    // "添加", in the order the command runs it: checkAppend before any question (throws
+    // Warning when the rows would take the table past its limit), the layout and the
+    // properties only where the user agrees, then appendRows.
+    void checkAppend(const RecordTable& table) const;
+    void applyLayout(TableLayout& layout) const;
+    void applyProperties(RecorderKind kind, DocumentProperties& properties) const;
+    // Appends the file's sections 1..rowcount below the current RowCount.
+    void appendRows(RecordTable& table) const;
+
+    // The number of rows append adds: the file's rowcount (9 when missing; none when below 0).
+    int appendCount() const;
+
+    const IniFile& ini() const { return ini_; }
+
+private:
+    int openRowCount(int current) const;
+    // Writes sections first..first+count-1 into rows firstRow..; numbers the rows.
+    void readRows(RecordTable& table, int firstRow, int count) const;
+
+    IniFile ini_;
+};
+
+// The new contents of a record file holding `existing`: the document's keys replaced or
+// added, every other line of the old file kept.
+std::string recordFileBytes(const RecordTable& table, const DocumentProperties& properties, const IniFile& existing);
+
+// "保存": writes the document into the file at `path` atomically; a file that already exists
+// keeps its other lines. Throws Failure("Unable to write to <path>") with the old file intact.
+void saveRecordFile(const std::string& path, const RecordTable& table, const DocumentProperties& properties);
+
+} // namespace vantrel

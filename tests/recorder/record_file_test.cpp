@@ -1,0 +1,333 @@
+#include "recorder/record_file.h"
+
+#include "common/failure.h"
+#include "common/file_io.h"
+#include "common/gbk.h"
+#include "common/number_text.h"
+#include "support/expect_message.h"
+
+#include <csignal>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace vantrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string fixture(const char* name) { return std::string(VANTREL_RECORDER_FIXTURES) + "/" + name; }
+
+struct Document {
+    RecordTable table;
+    DocumentProperties properties;
+};
+
+// The power recorder right after it was first shown: rows numbered, the spare row too.
+void showLikeAtStart(RecordTable& table) { table.numberRows(1, table.rowCount()); }
+
+void fillRow(RecordTable& table, int row, std::string_view a, std::string_view b, std::string_view c) {
+    table.setCell(1, row, a);
+    table.setCell(2, row, b);
+    table.setCell(3, row, c);
+}
+
+std::vector<std::string> row(const RecordTable& table, int r) {
+    return {std::string(table.cell(0, r)), std::string(table.cell(1, r)), std::string(table.cell(2, r)),
+            std::string(table.cell(3, r))};
+}
+
+class RecordFiles : public ::testing::Test {
+protected:
+    fs::path folder = fs::temp_directory_path() / ("vantrel-record-file-" + std::to_string(::getpid()));
+    void SetUp() override { fs::create_directories(folder); }
+    void TearDown() override {
+        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(folder);
+    }
+    std::string path(const char* name) const { return (folder / name).string(); }
+    std::size_t entries() const { return std::distance(fs::directory_iterator(folder), fs::directory_iterator()); }
+};
+
+TEST_F(RecordFiles, SavesTheExampleByteForByte) {
+    Document doc;
+    showLikeAtStart(doc.table);
+    fillRow(doc.table, 1, "2", "10", "1024");
+    saveRecordFile(path("example.cfini"), doc.table, doc.properties);
+    EXPECT_EQ(readWholeFile(path("example.cfini")), readWholeFile(fixture("example.cfini")));
+}
+
+TEST_F(RecordFiles, SaveThenOpenGivesBackTheDocument) {
+    Document saved;
+    saved.table.setRowCount(5);
+    fillRow(saved.table, 1, "2", "10", "1024");
+    fillRow(saved.table, 3, "乘方", "指数：二", "幂 [1]");
+    fillRow(saved.table, 5, "spare", "", "row");
+    saved.table.layout = {300, 600, 25, {0, 100, 110, 250}};
+    saved.properties = {"实验一", "幂", "", "第一组\n第二行：乕乗乚癆\n\n最后"};
+    saveRecordFile(path("doc.cfini"), saved.table, saved.properties);
+
+    Document opened;
+    opened.table.setRowCount(20);
+    fillRow(opened.table, 4, "old", "old", "old");
+    RecordFile::read(path("doc.cfini")).open(RecorderKind::Root, opened.table, opened.properties);
+
+    EXPECT_EQ(opened.table.rowCount(), 5);
+    for (int r = 1; r <= 5; ++r) {
+        EXPECT_EQ(row(opened.table, r), (std::vector<std::string>{integerText(r), std::string(saved.table.cell(1, r)),
+                                                                  std::string(saved.table.cell(2, r)),
+                                                                  std::string(saved.table.cell(3, r))}))
+            << "row " << r;
+    }
+    EXPECT_EQ(opened.table.layout.height, 300);
+    EXPECT_EQ(opened.table.layout.width, 600);
+    EXPECT_EQ(opened.table.layout.defaultRowHeight, 25);
+    EXPECT_EQ(opened.table.layout.columnWidths, (std::array<int, 4>{0, 100, 110, 250}));
+    EXPECT_EQ(opened.properties.title, "实验一");
+    EXPECT_EQ(opened.properties.subject, "幂");
+    EXPECT_EQ(opened.properties.author, "");
+    EXPECT_EQ(opened.properties.intro, "第一组\n第二行：乕乗乚癆\n\n最后");
+
+    // A plain INI reader sees the intro's first line under "Intro".
+    const std::string bytes = readWholeFile(path("doc.cfini"));
+    EXPECT_NE(bytes.find(utf8ToGbk("Intro=第一组\r\nIntroLines=4\r\nIntro.2=第二行")), std::string::npos);
+}
+
+TEST_F(RecordFiles, EmptyPropertiesDifferFromMissingOnes) {
+    Document doc;
+    RecordFile::read(fixture("example.cfini")).open(RecorderKind::Power, doc.table, doc.properties);
+    EXPECT_EQ(doc.properties.title, "");
+    EXPECT_EQ(doc.properties.intro, "");
+    EXPECT_EQ(row(doc.table, 1), (std::vector<std::string>{"1", "2", "10", "1024"}));
+
+    Document missing;
+    missing.properties = {"t", "s", "a", "i"};
+    RecordFile("[main]\r\nRowCount=3\r\n").open(RecorderKind::Root, missing.table, missing.properties);
+    EXPECT_EQ(missing.properties.title, "开方记录器");
+    EXPECT_EQ(missing.properties.subject, "");
+    EXPECT_EQ(missing.properties.author, "");
+    EXPECT_EQ(missing.properties.intro, "开方记录器");
+}
+
+TEST_F(RecordFiles, KeysAreFoundWhateverTheirCase) {
+    Document doc;
+    RecordFile::read(fixture("three_rows.kfini")).open(RecorderKind::Power, doc.table, doc.properties);
+    EXPECT_EQ(doc.table.rowCount(), 4);
+    EXPECT_EQ(doc.table.layout.height, 300);
+    EXPECT_EQ(doc.table.layout.columnWidths, (std::array<int, 4>{40, 100, 110, 200}));
+    EXPECT_EQ(doc.properties.title, "开方实验");
+    EXPECT_EQ(doc.properties.author, "张三");
+    EXPECT_EQ(row(doc.table, 2), (std::vector<std::string>{"2", "27", "3", "3"}));
+    EXPECT_EQ(RecordFile::read(fixture("three_rows.kfini")).appendCount(), 4);
+}
+
+TEST_F(RecordFiles, A3000ByteCellComesBackCutTo2047Bytes) {
+    Document doc;
+    const std::string longText(3000, '9');
+    doc.table.setCell(1, 1, longText);
+    saveRecordFile(path("long.cfini"), doc.table, doc.properties);
+    Document opened;
+    RecordFile::read(path("long.cfini")).open(RecorderKind::Power, opened.table, opened.properties);
+    EXPECT_EQ(opened.table.cell(1, 1), longText.substr(0, 2047));
+}
+
+TEST_F(RecordFiles, AppendAddsTheFileRowsBelowTheSpareRow) {
+    const struct {
+        const char* file;
+        int rowCount;
+        std::vector<std::vector<std::string>> rows; // rows 10 onward
+    } cases[] = {
+        {"three_rows.kfini", 14,
+         {{"10", "", "", ""}, {"11", "8", "3", "2"}, {"12", "27", "3", "3"}, {"13", "16", "4", "2"},
+          {"14", "", "", ""}}},
+        {"no_rowcount.ini", 19,
+         {{"10", "", "", ""}, {"11", "a1", "b1", "c1"}, {"12", "a2", "b2", "c2"}, {"19", "a9", "b9", "c9"},
+          {"", "", "", ""}}},
+        {"rowcount_zero.ini", 10, {{"10", "", "", ""}, {"", "", "", ""}}},
+    };
+    for (const auto& c : cases) {
+        Document doc;
+        showLikeAtStart(doc.table);
+        for (int r = 1; r <= 9; ++r) fillRow(doc.table, r, "x" + integerText(r), "y", "z");
+        const RecordFile file = RecordFile::read(fixture(c.file));
+        file.checkAppend(doc.table);
+        file.appendRows(doc.table);
+        EXPECT_EQ(doc.table.rowCount(), c.rowCount) << c.file;
+        EXPECT_EQ(row(doc.table, 9), (std::vector<std::string>{"9", "x9", "y", "z"})) << c.file;
+        for (const auto& expected : c.rows) {
+            const int r = expected[0].empty() ? c.rowCount + 1 : std::stoi(expected[0]);
+            EXPECT_EQ(row(doc.table, r), expected) << c.file << " row " << r;
+        }
+        EXPECT_EQ(doc.properties.title, "") << c.file; // properties only when asked for
+        EXPECT_EQ(doc.table.layout.height, 214) << c.file;
+    }
+}
+
+TEST_F(RecordFiles, AppendTakesLayoutAndPropertiesOnlyWhenApplied) {
+    Document doc;
+    const RecordFile file = RecordFile::read(fixture("three_rows.kfini"));
+    file.applyLayout(doc.table.layout);
+    file.applyProperties(RecorderKind::Power, doc.properties);
+    EXPECT_EQ(doc.table.layout.width, 600);
+    EXPECT_EQ(doc.table.rowCount(), 10); // the file's RowCount is never applied by append
+    EXPECT_EQ(doc.properties.intro, "三行");
+}
+
+TEST_F(RecordFiles, ANegativeRowcountAppendsNothing) {
+    Document doc;
+    const RecordFile file("[main]\r\nrowcount=-5\r\n[1]\r\n1=x\r\n");
+    file.appendRows(doc.table);
+    EXPECT_EQ(doc.table.rowCount(), 10);
+    EXPECT_EQ(doc.table.cell(1, 11), "");
+}
+
+TEST_F(RecordFiles, OverwritingALongerFileKeepsItsOtherLines) {
+    fs::copy_file(fixture("longer.cfini"), path("longer.cfini"));
+    Document doc;
+    doc.table.setRowCount(6);
+    fillRow(doc.table, 1, "1", "2", "1");
+    doc.properties = {"短文件", "", "", "单行"};
+    saveRecordFile(path("longer.cfini"), doc.table, doc.properties);
+
+    const std::string bytes = gbkToUtf8(readWholeFile(path("longer.cfini")));
+    EXPECT_EQ(bytes.substr(0, bytes.find("[1]")), "; 手工添加的说明\r\n"
+                                                  "[main]\r\nTitle=短文件\r\nSubject=\r\nAuthor=\r\nIntro=单行\r\n"
+                                                  "IntroLines=1\r\nIntro.2=第二行\r\nIntro.3=第三行\r\n"
+                                                  "RowCount=6\r\nHeight=214\r\nWidth=478\r\nDefaultRowHeight=20\r\n"
+                                                  "colwidth0=30\r\ncolwidth1=120\r\ncolwidth2=120\r\ncolwidth3=180\r\n"
+                                                  "\r\n");
+    EXPECT_NE(bytes.find("[6]\r\n1=\r\n2=\r\n3=\r\n[7]\r\n1=old7\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find("[21]\r\n1=old21\r\n2=\r\n3=\r\n\r\n[备注]\r\n说明=保留这一节\r\n"), std::string::npos);
+
+    Document opened;
+    RecordFile::read(path("longer.cfini")).open(RecorderKind::Power, opened.table, opened.properties);
+    EXPECT_EQ(opened.table.rowCount(), 6);
+    EXPECT_EQ(opened.table.cell(1, 7), ""); // never read past RowCount
+    EXPECT_EQ(opened.properties.intro, "单行"); // the stale Intro.2 and Intro.3 are not read
+}
+
+TEST_F(RecordFiles, AShorterIntroNeverPicksUpStaleLines) {
+    Document doc;
+    doc.properties.intro = "1\n2\n3\n4";
+    saveRecordFile(path("intro.cfini"), doc.table, doc.properties);
+    doc.properties.intro = "a\nb";
+    saveRecordFile(path("intro.cfini"), doc.table, doc.properties);
+    Document opened;
+    RecordFile::read(path("intro.cfini")).open(RecorderKind::Power, opened.table, opened.properties);
+    EXPECT_EQ(opened.properties.intro, "a\nb");
+}
+
+TEST_F(RecordFiles, AReadOnlyTargetGivesTheErrorAndKeepsTheFile) {
+    fs::copy_file(fixture("example.cfini"), path("ro.cfini"));
+    fs::permissions(path("ro.cfini"), fs::perms::owner_read | fs::perms::group_read);
+    Document doc;
+    fillRow(doc.table, 1, "3", "3", "27");
+    EXPECT_THROW_MSG(saveRecordFile(path("ro.cfini"), doc.table, doc.properties), Failure,
+                     "Unable to write to " + path("ro.cfini"));
+    EXPECT_EQ(readWholeFile(path("ro.cfini")), readWholeFile(fixture("example.cfini")));
+    EXPECT_EQ(entries(), 1u);
+}
+
+TEST_F(RecordFiles, AFileThatCannotBeReadIsNotOpened) {
+    fs::create_directory(path("folder.cfini"));
+    EXPECT_THROW_MSG(RecordFile::read(path("folder.cfini")), Failure,
+                     "Cannot open file \"" + path("folder.cfini") + "\". Is a directory");
+    EXPECT_THROW_MSG(RecordFile::read(path("missing.cfini")), Failure,
+                     "Cannot open file \"" + path("missing.cfini") + "\". No such file or directory");
+    // Nor is it overwritten, which would lose whatever it holds.
+    Document doc;
+    EXPECT_THROW_MSG(saveRecordFile(path("folder.cfini"), doc.table, doc.properties), Failure,
+                     "Unable to write to " + path("folder.cfini"));
+}
+
+TEST_F(RecordFiles, ValuesOutOfRangeAreHeldWithinSensibleBounds) {
+    Document doc;
+    RecordFile::read(fixture("out_of_range.ini")).open(RecorderKind::Power, doc.table, doc.properties);
+    EXPECT_EQ(doc.table.rowCount(), 2);
+    EXPECT_EQ(doc.table.cell(1, 1), "only");
+    EXPECT_EQ(doc.table.cell(0, 2), "2"); // the spare row
+    EXPECT_EQ(doc.table.layout.height, 1);
+    EXPECT_EQ(doc.table.layout.width, 1);
+    EXPECT_EQ(doc.table.layout.defaultRowHeight, 1);
+    EXPECT_EQ(doc.table.layout.columnWidths, (std::array<int, 4>{0, kMaxLayoutPixels, 0, 180}));
+}
+
+TEST_F(RecordFiles, TooManyRowsAreRefusedWithNothingChanged) {
+    const std::string warning = "记录文件的行数过多，表格行数不能超过9999999行。";
+    Document doc;
+    showLikeAtStart(doc.table);
+    fillRow(doc.table, 1, "2", "10", "1024");
+    doc.properties = {"t", "s", "a", "i"};
+    EXPECT_THROW_MSG(
+        RecordFile::read(fixture("too_many_rows.ini")).open(RecorderKind::Power, doc.table, doc.properties), Warning,
+        warning);
+    EXPECT_EQ(doc.table.rowCount(), 10);
+    EXPECT_EQ(doc.table.layout.height, 214);
+    EXPECT_EQ(doc.properties.title, "t");
+    EXPECT_EQ(row(doc.table, 1), (std::vector<std::string>{"1", "2", "10", "1024"}));
+
+    doc.table.setRowCount(RecordTable::kMaxRowCount - 8);
+    EXPECT_NO_THROW(RecordFile("[main]\r\nrowcount=8\r\n").checkAppend(doc.table));
+    EXPECT_THROW_MSG(RecordFile("[main]\r\nrowcount=9\r\n").checkAppend(doc.table), Warning, warning);
+    EXPECT_THROW_MSG(RecordFile("[main]\r\n").checkAppend(doc.table), Warning, warning);
+}
+
+// Runs `body` in a child process and returns its exit code, so that limits set there stay there.
+int inChild(const std::function<int()>& body) {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(body());
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
+}
+
+void fillRows(Document& doc, int rows) {
+    doc.table.setRowCount(rows + 1);
+    for (int r = 1; r <= rows; ++r) fillRow(doc.table, r, "123.456", "7", "2.50107760059428E14");
+}
+
+// The kernel cuts the write short at the file size limit, as a full disk does.
+TEST_F(RecordFiles, ASaveCutShortByTheFileSizeLimitKeepsTheOldFile) {
+    fs::copy_file(fixture("example.cfini"), path("big.cfini"));
+    Document doc;
+    fillRows(doc, 20000);
+    const int result = inChild([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{65536, 65536};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        try {
+            saveRecordFile(path("big.cfini"), doc.table, doc.properties);
+        } catch (const Failure& failure) {
+            return std::string(failure.what()) == "Unable to write to " + path("big.cfini") ? 0 : 2;
+        }
+        return 1;
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(readWholeFile(path("big.cfini")), readWholeFile(fixture("example.cfini")));
+    EXPECT_EQ(entries(), 1u);
+}
+
+// A real full disk: a 64 KiB tmpfs, where the system lets this test mount one.
+TEST_F(RecordFiles, ASaveOnAFullDiskKeepsTheOldFile) {
+    const fs::path disk = folder / "disk";
+    fs::create_directory(disk);
+    if (::geteuid() != 0 || ::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "cannot mount a small tmpfs here";
+    struct Unmount {
+        const fs::path& disk;
+        ~Unmount() { ::umount(disk.c_str()); }
+    } unmount{disk};
+    const std::string target = (disk / "full.cfini").string();
+    fs::copy_file(fixture("example.cfini"), target);
+    Document doc;
+    fillRows(doc, 20000);
+    EXPECT_THROW_MSG(saveRecordFile(target, doc.table, doc.properties), Failure, "Unable to write to " + target);
+    EXPECT_EQ(readWholeFile(target), readWholeFile(fixture("example.cfini")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(disk), fs::directory_iterator()), 1);
+}
+
+} // namespace
+} // namespace vantrel
