@@ -1,14 +1,47 @@
-// 文件属性 - xx记录器 - Vantrel V1.2
+// The properties dialog: 文件属性 - xx记录器 - Vantrel V1.2. Its unit owns the eight document
+// properties of both recorder kinds; the opening recorder names its kind in recordkind.
 #pragma once
 
 #include "app/form_base.h"
+#include "recorder/document_properties.h"
+
+class QGroupBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
 
 namespace vantrel {
+
+class RecorderWindow;
 
 class TForm12 : public FormBase {
     Q_OBJECT
 public:
     explicit TForm12(AppContext& context);
+
+    DocumentProperties& properties(RecorderKind kind) { return properties_.of(kind); }
+
+    // "乘方" or "开方" from the opening recorder; empty until the first opening.
+    QString recordkind;
+
+    QGroupBox* GroupBox1;
+    QLineEdit *titlex, *subjectx, *author;
+    QPlainTextEdit* intro;
+    QPushButton *ok, *cancel, *reset;
+
+    void okClick();
+    void cancelClick();
+    void resetClick();
+
+protected:
+    void FormShow() override;
+
+private:
+    void createControls();
+    // The kind recordkind names, with its recorder; nullptr when it names neither.
+    const RecorderKindInfo* namedKind() const;
+
+    RecordProperties properties_;
 };
 
 } // namespace vantrel

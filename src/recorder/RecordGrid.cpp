@@ -1,0 +1,109 @@
+#include "recorder/RecordGrid.h"
+
+#include "common/prompted_field.h"
+#include "recorder/result_rules.h"
+
+#include <QKeyEvent>
+#include <QRegularExpression>
+#include <QStyledItemDelegate>
+
+namespace vantrel {
+namespace {
+
+// A cell holds one line: a pasted text keeps what stands before its first line break.
+QString firstLine(const QString& text) {
+    const qsizetype lineBreak = text.indexOf(QRegularExpression(QStringLiteral("[\\r\\n]")));
+    return lineBreak < 0 ? text : text.left(lineBreak);
+}
+
+} // namespace
+
+CellEditor::CellEditor(QWidget* parent, int column, int row) : QLineEdit(parent), column_(column), row_(row) {
+    setObjectName(QStringLiteral("tavkeEditor"));
+    setAccessibleName(QStringLiteral("记录表格 单元格编辑"));
+    setFrame(false);
+    // Input methods could only bring characters that the key filter refuses.
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
+void CellEditor::keyPressEvent(QKeyEvent* event) {
+    // tavkeKeyPress. Alt+letter is a menu shortcut, not a typed character.
+    if (!(event->modifiers() & Qt::AltModifier) && swallowsTypedKey(cellKeyPasses, *event, text())) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+class CellDelegate : public QStyledItemDelegate {
+public:
+    explicit CellDelegate(RecordGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
+        auto* editor = new CellEditor(parent, index.column() + 1, index.row() + 1);
+        grid_->editorOpened(editor);
+        return editor;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        static_cast<CellEditor*>(editor)->setText(index.data(Qt::EditRole).toString());
+    }
+    // Every change already reached the store through cellEdited.
+    void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::FocusOut && grid_->reporting()) return false;
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+private:
+    RecordGrid* grid_;
+};
+
+RecordGrid::RecordGrid(QWidget* parent) : QTableView(parent) {
+    setItemDelegate(new CellDelegate(this));
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
+}
+
+void RecordGrid::editorOpened(CellEditor* editor) {
+    editor_ = editor;
+    connect(editor, &QLineEdit::textEdited, this, [this, editor](const QString& text) {
+        const QString line = firstLine(text);
+        if (line != text) editor->setText(line);
+        report(editor);
+    });
+}
+
+void RecordGrid::report(CellEditor* editor) {
+    const bool outer = !reporting_;
+    reporting_ = true;
+    emit cellEdited(editor->column(), editor->row(), editor->text());
+    if (outer) reporting_ = false;
+}
+
+void RecordGrid::keyPressEvent(QKeyEvent* event) {
+    // tavkeKeyPress also decides whether a typed character may open the editor.
+    if (state() != EditingState && !(event->modifiers() & Qt::AltModifier) &&
+        swallowsTypedKey(cellKeyPasses, *event, QString())) {
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void RecordGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    auto* cellEditor = qobject_cast<CellEditor*>(editor);
+    if (cellEditor && cellEditor == editor_ && !dropping_ && !reporting_) report(cellEditor);
+    if (cellEditor == editor_) editor_ = nullptr;
+    QTableView::closeEditor(editor, hint);
+}
+
+void RecordGrid::dropEditor() {
+    if (!editor_) return;
+    dropping_ = true;
+    closeEditor(editor_, QAbstractItemDelegate::NoHint);
+    dropping_ = false;
+}
+
+} // namespace vantrel

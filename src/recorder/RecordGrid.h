@@ -1,0 +1,63 @@
+// The record table's view: a QTableView whose cell editor is a single-line field with the
+// record table's key filter, and which reports every change the user makes to a cell through
+// the editor (cellEdited), plus once more when the editor closes. Texts the program puts
+// into cells or into the editor are never reported.
+#pragma once
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QTableView>
+
+namespace vantrel {
+
+class RecordGrid;
+
+// The cell editor. It remembers the table cell it edits.
+class CellEditor : public QLineEdit {
+    Q_OBJECT
+public:
+    CellEditor(QWidget* parent, int column, int row);
+    int column() const { return column_; }
+    int row() const { return row_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int column_;
+    int row_;
+};
+
+class RecordGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit RecordGrid(QWidget* parent);
+
+    // The editor now open, or nullptr.
+    CellEditor* openEditor() const { return editor_; }
+    // Closes an open editor without the closing report. The store already holds what the
+    // editor shows, since every change is written at once.
+    void dropEditor();
+    // True while a report is being handled; the editor then stays open when a message box
+    // takes the focus, so that one failure shows one box.
+    bool reporting() const { return reporting_; }
+
+signals:
+    // column and row are the record table's, the text has no line break.
+    void cellEdited(int column, int row, const QString& text);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+
+private:
+    friend class CellDelegate;
+    void editorOpened(CellEditor* editor);
+    void report(CellEditor* editor);
+
+    QPointer<CellEditor> editor_;
+    bool dropping_ = false;
+    bool reporting_ = false;
+};
+
+} // namespace vantrel

@@ -1,0 +1,26 @@
+// The recorder commands that open a dialog of the row, format and data menus. Each writes
+// the dialog's callerunit and parameters, then shows it without blocking.
+#include "recorder/RecorderWindow.h"
+
+#include "app/forms.h"
+#include "batch/TForm10.h"
+#include "batch/TForm11.h"
+#include "batch/TForm13.h"
+#include "recorder/dialogs/TForm6.h"
+#include "recorder/dialogs/TForm7.h"
+#include "recorder/dialogs/TForm8.h"
+#include "recorder/dialogs/TForm9.h"
+
+namespace vantrel {
+
+void RecorderWindow::addmorerowClick() { forms().Form8->showForm(); }
+void RecorderWindow::delmorerowClick() { forms().Form9->showForm(); }
+void RecorderWindow::setrowheightClick() { forms().Form6->showForm(); }
+void RecorderWindow::settableheightClick() { forms().Form6->showForm(); }
+void RecorderWindow::settablewidthClick() { forms().Form6->showForm(); }
+void RecorderWindow::setcolwidthClick() { forms().Form7->showForm(); }
+void RecorderWindow::valaddconbybatchClick() { forms().Form10->showForm(); }
+void RecorderWindow::valaddvarbybatchClick() { forms().Form11->showForm(); }
+void RecorderWindow::randomFillClick() { forms().Form13->showForm(); }
+
+} // namespace vantrel
