@@ -13,12 +13,12 @@
 
 namespace vantrel {
 
-void RecorderWindow::addmorerowClick() { forms().Form8->showForm(); }
-void RecorderWindow::delmorerowClick() { forms().Form9->showForm(); }
-void RecorderWindow::setrowheightClick() { forms().Form6->showForm(); }
-void RecorderWindow::settableheightClick() { forms().Form6->showForm(); }
-void RecorderWindow::settablewidthClick() { forms().Form6->showForm(); }
-void RecorderWindow::setcolwidthClick() { forms().Form7->showForm(); }
+void RecorderWindow::addmorerowClick() { forms().Form8->openFrom(*this); }
+void RecorderWindow::delmorerowClick() { forms().Form9->openFrom(*this); }
+void RecorderWindow::setrowheightClick() { forms().Form6->openFrom(*this, SizeSetting::RowHeight); }
+void RecorderWindow::settableheightClick() { forms().Form6->openFrom(*this, SizeSetting::TableHeight); }
+void RecorderWindow::settablewidthClick() { forms().Form6->openFrom(*this, SizeSetting::TableWidth); }
+void RecorderWindow::setcolwidthClick() { forms().Form7->openFrom(*this); }
 void RecorderWindow::valaddconbybatchClick() { forms().Form10->showForm(); }
 void RecorderWindow::valaddvarbybatchClick() { forms().Form11->showForm(); }
 void RecorderWindow::randomFillClick() { forms().Form13->showForm(); }
