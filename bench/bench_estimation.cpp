@@ -1,0 +1,98 @@
+// The estimation window with large results: reading a 10 MB results file into the window,
+// and appending 1,000 reports, to an empty results text and to one that already holds 10 MB
+// (an append must not get slower as the text grows).
+#include "app/startup.h"
+#include "app/window_set.h"
+#include "common/prompted_field.h"
+#include "common/user_dialogs.h"
+#include "estimation/TForm2.h"
+#include "estimation/results_area.h"
+#include "estimation/results_file.h"
+#include "estimation/squeeze_estimation.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+using namespace vantrel;
+
+// Every file dialog picks the same file; boxes are not shown.
+class FixedFileDialogs final : public UserDialogs {
+public:
+    QString path;
+    void message(QWidget*, MessageIcon, const QString&, const QString&) override {}
+    bool question(QWidget*, const QString&, const QString&) override { return true; }
+    std::optional<QString> openFile(QWidget*, const FileRequest&) override { return path; }
+    std::optional<QString> saveFile(QWidget*, const FileRequest&) override { return path; }
+};
+
+// A results file of about 10 MB made of long reports with fine bounds.
+const std::string& tenMegabyteFile() {
+    static const std::string path = [] {
+        const ResultLines report = estimateRoot({"2", "2", "0.000000000001"});
+        ResultLines lines;
+        std::size_t bytes = 0;
+        while (bytes < 10'000'000) {
+            for (const std::string& line : report) bytes += line.size() + 2;
+            lines.insert(lines.end(), report.begin(), report.end());
+        }
+        const std::string file = "/tmp/vantrel-bench-" + std::to_string(::getpid()) + ".rtresult";
+        saveResultsFile(file, lines);
+        return file;
+    }();
+    return path;
+}
+
+struct EstimationWindow {
+    FixedFileDialogs dialogs;
+    WindowSet windows{dialogs};
+    TForm2& form = *windows.forms().Form2;
+
+    EstimationWindow() {
+        dialogs.path = QString::fromStdString(tenMegabyteFile());
+        form.showForm();
+        form.xextracted->setValue(QStringLiteral("2"));
+        form.xtime->setValue(QStringLiteral("2"));
+        QCoreApplication::processEvents();
+    }
+};
+
+void readTenMegabytes(benchmark::State& state) {
+    EstimationWindow window;
+    for (auto _ : state) {
+        window.form.readingClick();
+        QCoreApplication::processEvents(); // lay out and paint what shows
+    }
+    state.counters["lines"] = static_cast<double>(window.form.jieguocontent->lines().size());
+}
+BENCHMARK(readTenMegabytes)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void appendThousandReports(benchmark::State& state) {
+    EstimationWindow window;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (state.range(0) != 0) window.form.readingClick();
+        else window.form.clearingClick();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        for (int i = 0; i < 1000; ++i) window.form.gotorootClick();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(appendThousandReports)->Arg(0)->Arg(1)->ArgNames({"after10MB"})->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    vantrel::prepareApplication(application);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::remove(tenMegabyteFile().c_str());
+    return 0;
+}
