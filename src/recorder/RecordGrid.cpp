@@ -32,6 +32,14 @@ void CellEditor::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    // Left at the start and Right at the end of the text move on to the next cell, as Up
+    // and Down do: the key goes on to the grid.
+    const bool plain = !hasSelectedText() && event->modifiers() == Qt::NoModifier;
+    if (plain && ((event->key() == Qt::Key_Left && cursorPosition() == 0) ||
+                  (event->key() == Qt::Key_Right && cursorPosition() == text().size()))) {
+        event->ignore();
+        return;
+    }
     QLineEdit::keyPressEvent(event);
 }
 

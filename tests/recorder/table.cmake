@@ -1,0 +1,2 @@
+vantrel_core_test(record_table_test record_table_test.cpp)
+vantrel_core_test(result_rules_test result_rules_test.cpp)
