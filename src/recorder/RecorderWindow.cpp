@@ -13,6 +13,7 @@
 #include "recorder/status_texts.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -40,7 +41,12 @@ RecorderWindow::RecorderWindow(AppContext& context, RecorderKind kind)
     applyLayout();
 }
 
-RecorderWindow::~RecorderWindow() = default;
+RecorderWindow::~RecorderWindow() {
+    // The store goes before the widgets do: the grid and its editor must not reach it after.
+    disconnect(tavke, nullptr, this, nullptr);
+    tavke->dropEditor();
+    delete tavke;
+}
 
 void RecorderWindow::createTitleAndTable() {
     title = new QLabel(QString::fromUtf8(info().name), client());
@@ -159,7 +165,10 @@ void RecorderWindow::tableChanged() {
     model_->refresh();
     tavke->verticalHeader()->viewport()->update();
     const QModelIndex kept = model_->index(std::min(row, model_->rowCount() - 1), column);
-    if (kept != tavke->currentIndex()) tavke->setCurrentIndex(kept);
+    // When the current row went away the selection moves to the last data row.
+    if (kept != tavke->currentIndex() || !tavke->selectionModel()->isSelected(kept)) {
+        tavke->selectionModel()->setCurrentIndex(kept, QItemSelectionModel::ClearAndSelect);
+    }
 }
 
 int RecorderWindow::currentRow() const {
