@@ -1,14 +1,23 @@
-// 乘方记录器与开方记录器使用手册 - 软件使用帮助 - Vantrel V1.2
+// 乘方记录器与开方记录器使用手册 - 软件使用帮助 - Vantrel V1.2: the recorders' commands,
+// in two columns of sections.
 #pragma once
 
-#include "app/form_base.h"
+#include "help/help_window.h"
 
 namespace vantrel {
 
-class TForm52 : public FormBase {
+class TForm52 : public help::HelpWindow {
     Q_OBJECT
 public:
     explicit TForm52(AppContext& context);
+
+protected:
+    void buildPage(QWidget* page) override;
+
+private:
+    void createIntroduction(QWidget* page);
+    void createLeftColumn(QWidget* page);
+    void createRightColumn(QWidget* page);
 };
 
 } // namespace vantrel

@@ -1,0 +1,28 @@
+// What the three help windows share: a white, fixed-size page of static text that is built
+// the first time the window is shown, so that start-up does not pay for fonts and text
+// layout that most sessions never look at.
+#pragma once
+
+#include "app/form_base.h"
+
+namespace vantrel::help {
+
+class HelpWindow : public FormBase {
+    Q_OBJECT
+public:
+    HelpWindow(AppContext& context, const QString& caption, QSize clientSize);
+
+    // Builds the page now if it has not been built yet.
+    void ensurePage();
+    bool hasPage() const { return page_ != nullptr; }
+
+protected:
+    void FormShow() override { ensurePage(); }
+    // Places the window's static text on `page`, which covers the client area.
+    virtual void buildPage(QWidget* page) = 0;
+
+private:
+    QWidget* page_ = nullptr;
+};
+
+} // namespace vantrel::help

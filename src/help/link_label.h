@@ -1,0 +1,30 @@
+// A label that opens something, like a link on a web page: hand pointer, link colour and
+// underline, activated by a click or, once it has the keyboard focus, by Enter or Space.
+#pragma once
+
+#include <QLabel>
+
+namespace vantrel::help {
+
+class LinkLabel : public QLabel {
+    Q_OBJECT
+public:
+    LinkLabel(const QString& text, QWidget* parent);
+
+signals:
+    void activated();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool pressed_ = false;
+};
+
+// The 14×14 picture that stands before a link to a manual: a small closed book.
+const QPixmap& manualPicture();
+
+} // namespace vantrel::help
