@@ -37,7 +37,17 @@ struct Decimal {
 
 Decimal scientificDigits(long double value, int significant) {
     char buffer[96];
-    const int length = std::snprintf(buffer, sizeof buffer, "%.*Le", significant - 1, value);
+    int length;
+    // Most values are doubles, which to_chars writes several times faster than printf (the
+    // fills format a million cells at a press); both give the exact digits, correctly rounded.
+    if (const double narrow = static_cast<double>(value); narrow == value) {
+        length = static_cast<int>(
+            std::to_chars(buffer, buffer + sizeof buffer, narrow, std::chars_format::scientific, significant - 1).ptr -
+            buffer);
+        buffer[length] = '\0';
+    } else {
+        length = std::snprintf(buffer, sizeof buffer, "%.*Le", significant - 1, value);
+    }
     Decimal result;
     int i = 0;
     for (; i < length && buffer[i] != 'e'; ++i)
