@@ -1,6 +1,7 @@
 #include "estimation/results_area.h"
 
 #include <QScrollBar>
+#include <QTextBlock>
 
 namespace vantrel {
 namespace {
@@ -36,9 +37,11 @@ void ResultsArea::appendLines(const ResultLines& lines) {
     // Lines that are all empty leave the document empty, and appending to an empty document
     // writes into its first block: start a block of our own so they stay on display.
     if (!lines_.empty() && document()->isEmpty()) text.prepend(QLatin1Char('\n'));
+    const int firstNewBlock = lines_.empty() ? 0 : document()->blockCount();
     appendPlainText(text);
     lines_.insert(lines_.end(), lines.begin(), lines.end());
-    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    // Show the new lines from their beginning, as far as the scroll range allows.
+    verticalScrollBar()->setValue(document()->findBlockByNumber(firstNewBlock).firstLineNumber());
 }
 
 void ResultsArea::replaceLines(ResultLines lines) {
