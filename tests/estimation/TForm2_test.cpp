@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -117,6 +119,17 @@ TEST_F(EstimationWindow, EachStartAppendsOneReport) {
     EXPECT_EQ(lines().size(), 24u);
     EXPECT_EQ(lines()[12], kSeparator.toStdString());
     EXPECT_TRUE(app.dialogs.shown.empty());
+}
+
+TEST_F(EstimationWindow, ANewReportIsShownFromItsSeparator) {
+    estimate("2", "2");
+    click(form.Acal);
+    QCoreApplication::processEvents();
+    ResultsArea& area = *form.jieguocontent;
+    EXPECT_GT(area.verticalScrollBar()->value(), 0);
+    const QTextBlock top = area.cursorForPosition(QPoint(4, 4)).block();
+    EXPECT_EQ(top.blockNumber(), 13); // the second report's separator
+    EXPECT_EQ(top.text(), kSeparator);
 }
 
 TEST_F(EstimationWindow, FailuresAndWarningsAppendNothing) {
