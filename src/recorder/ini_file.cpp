@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <stdexcept>
 
 namespace vantrel {
@@ -43,7 +44,13 @@ std::uint64_t hashName(std::string_view name) {
         }
         i += length;
     }
-    return hash ^ (hash >> 29);
+    // FNV leaves the low bits, which pick the slot, poorly mixed for short names such as
+    // "1" to "1000000"; this final mix (MurmurHash3's) spreads every bit over all of them.
+    hash ^= hash >> 33;
+    hash *= 0xff51afd7ed558ccdull;
+    hash ^= hash >> 33;
+    hash *= 0xc4ceb9fe1a85ec53ull;
+    return hash ^ (hash >> 33);
 }
 
 std::string_view trimBlanks(std::string_view text) {
@@ -164,23 +171,35 @@ IniFile::IniFile(std::string bytes) : bytes_(std::move(bytes)) {
 
 void IniFile::indexSections() {
     const std::size_t size = bytes_.size();
+    const char* data = bytes_.data();
+    // Every header has a "[", so their count bounds the number of sections.
+    sections_.reserve(static_cast<std::size_t>(std::count(bytes_.begin(), bytes_.end(), '[')));
+    // Jumping from "[" to "[" is much faster than walking every line. A "[" starts a header
+    // when only blanks stand between it and the line start; a "[" that is the second byte of
+    // a double-byte character has its first byte there, so it never does.
     for (std::size_t at = 0; at < size;) {
-        const Line line = lineAt(bytes_, at, size);
-        at = line.end;
-        std::size_t p = line.begin;
-        while (p < line.contentEnd && isBlank(bytes_[p])) ++p;
-        if (p == line.contentEnd || bytes_[p] != '[') continue;
+        const void* found = std::memchr(data + at, '[', size - at);
+        if (!found) break;
+        const std::size_t bracket = static_cast<const char*>(found) - data;
+        at = bracket + 1;
+        std::size_t lineBegin = bracket;
+        while (lineBegin > 0 && isBlank(data[lineBegin - 1])) --lineBegin;
+        if (lineBegin > 0 && data[lineBegin - 1] != '\n') continue;
 
+        const Line line = lineAt(bytes_, lineBegin, size);
         // The name ends at the first "]" that is a character of its own, not the second
         // byte of a double-byte one; without a "]" it runs to the line end.
         const std::string_view content = contentOf(bytes_, line);
-        std::size_t end = p + 1 - line.begin;
+        const std::size_t nameBegin = bracket + 1 - line.begin;
+        std::size_t end = nameBegin;
         while (end < content.size() && content[end] != ']') end += gbkCharLength(content, end);
-        const std::string_view name = trimBlanks(content.substr(p + 1 - line.begin, end - (p + 1 - line.begin)));
+        const std::string_view name = trimBlanks(content.substr(nameBegin, end - nameBegin));
 
+        if (name.size() > UINT32_MAX) throw std::length_error("section name too long");
         if (!sections_.empty()) sections_.back().bodyEnd = line.begin;
-        sections_.push_back(
-            {static_cast<std::size_t>(name.data() - bytes_.data()), name.size(), line.end, size});
+        sections_.push_back({static_cast<std::size_t>(name.data() - data), line.end, size,
+                             static_cast<std::uint32_t>(name.size())});
+        at = line.end;
     }
 }
 
@@ -188,17 +207,27 @@ void IniFile::indexNames() {
     if (sections_.size() >= UINT32_MAX / 4) throw std::length_error("too many sections");
     std::size_t capacity = 8;
     while (capacity < sections_.size() * 2) capacity *= 2;
+    const std::size_t mask = capacity - 1;
     slots_.assign(capacity, 0);
+    // The hashes first, in one pass over the names, so that the slot of a name a few places
+    // ahead can be fetched into the cache while this one is placed.
+    std::vector<std::uint32_t> firstSlots(sections_.size());
+    for (std::size_t index = 0; index < sections_.size(); ++index)
+        firstSlots[index] = static_cast<std::uint32_t>(hashName(name(sections_[index])) & mask);
+    constexpr std::size_t kAhead = 16;
     for (std::size_t index = 0; index < sections_.size(); ++index) {
+        if (index + kAhead < sections_.size()) __builtin_prefetch(&slots_[firstSlots[index + kAhead]]);
         const std::string_view sectionName = name(sections_[index]);
-        std::size_t slot = hashName(sectionName) & (capacity - 1);
-        for (;; slot = (slot + 1) & (capacity - 1)) {
+        for (std::size_t slot = firstSlots[index];; slot = (slot + 1) & mask) {
             if (slots_[slot] == 0) {
                 slots_[slot] = static_cast<std::uint32_t>(index + 1);
                 break;
             }
             // A repeated section: the first one stays the one that is read and written.
-            if (gbkNamesEqual(name(sections_[slots_[slot] - 1]), sectionName)) break;
+            if (gbkNamesEqual(name(sections_[slots_[slot] - 1]), sectionName)) {
+                sections_[index].firstOfName = false;
+                break;
+            }
         }
     }
 }
@@ -207,10 +236,18 @@ const IniFile::Section* IniFile::section(std::string_view utf8Name) const {
     if (slots_.empty()) return nullptr;
     std::string buffer;
     const std::string_view wanted = toGbk(utf8Name, buffer);
+    auto found = [this](const Section& section) {
+        nextGuess_ = static_cast<std::size_t>(&section - sections_.data()) + 1;
+        return &section;
+    };
+    if (nextGuess_ < sections_.size()) {
+        const Section& guess = sections_[nextGuess_];
+        if (guess.firstOfName && gbkNamesEqual(name(guess), wanted)) return found(guess);
+    }
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t slot = hashName(wanted) & mask; slots_[slot] != 0; slot = (slot + 1) & mask) {
         const Section& candidate = sections_[slots_[slot] - 1];
-        if (gbkNamesEqual(name(candidate), wanted)) return &candidate;
+        if (gbkNamesEqual(name(candidate), wanted)) return found(candidate);
     }
     return nullptr;
 }
@@ -257,14 +294,28 @@ std::int32_t IniFile::readInteger(const Section* section, std::string_view key, 
     return readIniInteger(*value).value_or(defaultValue);
 }
 
-IniUpdate::IniUpdate(const IniFile& original) : original_(original), written_(original.sections().size(), false) {}
+IniUpdate::IniUpdate(const IniFile& original) : original_(original), written_(original.sections().size(), false) {
+    // Rewriting most of a file is the usual case; growing the buffer by doubling would copy
+    // it several times over.
+    out_.reserve(original.bytes().size() + original.bytes().size() / 4);
+}
 
 void IniUpdate::writeSection(std::string_view name, std::span<const IniEntry> entries) {
     if (const IniFile::Section* existing = original_.section(name)) {
         const auto index = static_cast<std::size_t>(existing - original_.sections().data());
         if (written_[index]) throw std::logic_error("a section written twice in one update");
         written_[index] = true;
-        rewriteBody(*existing, entries);
+        if (existing->bodyBegin >= copiedUpTo_) {
+            // In file order: copy the file up to this body and write the new body after it.
+            gaps_.push_back({copiedUpTo_, static_cast<std::ptrdiff_t>(out_.size() - copiedUpTo_)});
+            out_.append(original_.bytes(), copiedUpTo_, existing->bodyBegin - copiedUpTo_);
+            rewriteBody(*existing, entries, out_);
+            copiedUpTo_ = existing->bodyEnd;
+        } else {
+            const std::size_t start = laterText_.size();
+            rewriteBody(*existing, entries, laterText_);
+            later_.push_back({existing->bodyBegin, existing->bodyEnd, start, laterText_.size() - start});
+        }
         return;
     }
     std::string buffer;
@@ -274,77 +325,86 @@ void IniUpdate::writeSection(std::string_view name, std::span<const IniEntry> en
     for (const IniEntry& entry : entries) appendEntry(appended_, entry);
 }
 
-void IniUpdate::rewriteBody(const IniFile::Section& section, std::span<const IniEntry> entries) {
+void IniUpdate::spliceLaterBodies() {
+    std::sort(later_.begin(), later_.end(), [](const Later& a, const Later& b) { return a.begin < b.begin; });
+    std::string result;
+    result.reserve(out_.size() + laterText_.size());
+    std::size_t outAt = 0;
+    for (const Later& body : later_) {
+        // The body lies in a stretch of the file that was copied unchanged: the last one
+        // that starts at or before it.
+        const auto gap = std::prev(std::upper_bound(gaps_.begin(), gaps_.end(), body.begin,
+                                                    [](std::size_t at, const Gap& g) { return at < g.begin; }));
+        const std::size_t outBegin = body.begin + gap->shift;
+        result.append(out_, outAt, outBegin - outAt);
+        result.append(laterText_, body.textBegin, body.textSize);
+        outAt = body.end + gap->shift;
+    }
+    result.append(out_, outAt, std::string::npos);
+    out_ = std::move(result);
+}
+
+std::string IniUpdate::finish() {
     const std::string& bytes = original_.bytes();
-    struct BodyLine {
-        Line line;
-        std::optional<std::string_view> key;
-        std::size_t replacement = SIZE_MAX; // index into entries
-    };
-    std::vector<BodyLine> lines;
+    if (bytes.empty()) return std::move(appended_);
+    gaps_.push_back({copiedUpTo_, static_cast<std::ptrdiff_t>(out_.size() - copiedUpTo_)});
+    out_.append(bytes, copiedUpTo_, std::string::npos);
+    if (!later_.empty()) spliceLaterBodies();
+    if (!appended_.empty()) {
+        appendNewLineIfOpen(out_);
+        out_ += appended_;
+    }
+    return std::move(out_);
+}
+
+void IniUpdate::rewriteBody(const IniFile::Section& section, std::span<const IniEntry> entries, std::string& body) {
+    const std::string& bytes = original_.bytes();
+    std::vector<BodyLine>& lines = lines_;
+    lines.clear();
     std::size_t insertAfter = 0; // lines before the additions: up to the last non-blank one
     for (std::size_t at = section.bodyBegin; at < section.bodyEnd;) {
         const Line line = lineAt(bytes, at, section.bodyEnd);
         at = line.end;
         std::size_t equals = 0;
         const std::string_view content = contentOf(bytes, line);
-        lines.push_back({line, keyName(content, &equals)});
+        const auto key = keyName(content, &equals);
+        lines.push_back({line.begin, line.contentEnd, line.end, key ? key->data() : nullptr, key ? key->size() : 0});
         if (!trimBlanks(content).empty()) insertAfter = lines.size();
     }
 
-    std::vector<std::size_t> added;
+    std::vector<std::size_t>& added = added_;
+    added.clear();
     std::string buffer;
     for (std::size_t e = 0; e < entries.size(); ++e) {
         const std::string_view key = toGbk(entries[e].key, buffer);
         auto match = std::find_if(lines.begin(), lines.end(),
-                                  [&](const BodyLine& l) { return l.key && gbkNamesEqual(*l.key, key); });
+                                  [&](const BodyLine& l) { return l.key && gbkNamesEqual({l.key, l.keySize}, key); });
         if (match != lines.end()) match->replacement = e;
         else added.push_back(e);
     }
 
-    // What precedes the body, the section's header line, is never changed.
-    std::string body = section.bodyBegin > 0 && bytes[section.bodyBegin - 1] != '\n' ? "\r\n" : "";
-    const std::size_t start = body.size();
+    // What precedes the body in the file, the section's header line, is never changed; a
+    // header at the very end may lack a line end.
+    const std::size_t bodyStart = body.size();
+    const bool headerOpen = bytes[section.bodyBegin - 1] != '\n';
+    if (headerOpen) body += "\r\n";
     for (std::size_t i = 0; i <= lines.size(); ++i) {
         if (i == insertAfter) {
-            appendNewLineIfOpen(body);
+            if (body.size() > bodyStart) appendNewLineIfOpen(body);
             for (const std::size_t e : added) appendEntry(body, entries[e]);
         }
         if (i == lines.size()) break;
         const BodyLine& l = lines[i];
         if (l.replacement == SIZE_MAX) {
-            body.append(bytes, l.line.begin, l.line.end - l.line.begin);
+            body.append(bytes, l.begin, l.end - l.begin);
             continue;
         }
         appendEntry(body, entries[l.replacement]);
         // The line keeps its own line end ("\n" alone, or none at the end of the file).
         body.resize(body.size() - 2);
-        body.append(bytes, l.line.contentEnd, l.line.end - l.line.contentEnd);
+        body.append(bytes, l.contentEnd, l.end - l.contentEnd);
     }
-    if (start > 0 && body.size() == start) body.clear(); // nothing was added after the header
-
-    edits_.push_back({section.bodyBegin, section.bodyEnd, replacements_.size(), body.size()});
-    replacements_ += body;
-}
-
-std::string IniUpdate::finish() {
-    const std::string& bytes = original_.bytes();
-    if (!std::is_sorted(edits_.begin(), edits_.end(), [](const Edit& a, const Edit& b) { return a.begin < b.begin; }))
-        std::sort(edits_.begin(), edits_.end(), [](const Edit& a, const Edit& b) { return a.begin < b.begin; });
-    std::string out;
-    out.reserve(bytes.size() + replacements_.size() + appended_.size() + 2);
-    std::size_t at = 0;
-    for (const Edit& edit : edits_) {
-        out.append(bytes, at, edit.begin - at);
-        out.append(replacements_, edit.textBegin, edit.textSize);
-        at = edit.end;
-    }
-    out.append(bytes, at, std::string::npos);
-    if (!appended_.empty()) {
-        appendNewLineIfOpen(out);
-        out += appended_;
-    }
-    return out;
+    if (headerOpen && body.size() == bodyStart + 2) body.resize(bodyStart); // nothing followed the header
 }
 
 } // namespace vantrel

@@ -36,9 +36,11 @@ public:
     // next header.
     struct Section {
         std::size_t nameBegin = 0;
-        std::size_t nameSize = 0;
         std::size_t bodyBegin = 0;
         std::size_t bodyEnd = 0;
+        std::uint32_t nameSize = 0;
+        // False for a later section of a name that an earlier one already has.
+        bool firstOfName = true;
     };
 
     // An empty file.
@@ -85,6 +87,9 @@ private:
     std::vector<Section> sections_;
     // Open addressing by folded name: 1 + index into sections_, 0 for a free slot.
     std::vector<std::uint32_t> slots_;
+    // Where the next lookup looks first: sections are mostly asked for in file order, and a
+    // hit here spares the cache miss of a hash slot per section of a large file.
+    mutable std::size_t nextGuess_ = 0;
 };
 
 // One key to write. Both texts are UTF-8; a line break in a value is written as a blank, so
@@ -111,22 +116,45 @@ public:
     std::string finish();
 
 private:
-    struct Edit {
+    // A stretch of the file copied unchanged from `begin` on, `shift` bytes later in out_.
+    struct Gap {
+        std::size_t begin;
+        std::ptrdiff_t shift;
+    };
+    // A section body written out of file order, spliced in at the end.
+    struct Later {
         std::size_t begin;
         std::size_t end;
         std::size_t textBegin;
         std::size_t textSize;
     };
+    // A line of a section being rewritten; key is null for a line without "=".
+    struct BodyLine {
+        std::size_t begin;
+        std::size_t contentEnd;
+        std::size_t end;
+        const char* key;
+        std::size_t keySize;
+        std::size_t replacement = SIZE_MAX; // index into the entries written
+    };
 
-    void rewriteBody(const IniFile::Section& section, std::span<const IniEntry> entries);
+    // Appends the section's new body to `body`.
+    void rewriteBody(const IniFile::Section& section, std::span<const IniEntry> entries, std::string& body);
+    void spliceLaterBodies();
 
     const IniFile& original_;
-    // Replacement bodies of existing sections, one after another.
-    std::string replacements_;
-    std::vector<Edit> edits_;
     std::vector<bool> written_;
+    // The new file so far: sections written in file order go straight in.
+    std::string out_;
+    std::size_t copiedUpTo_ = 0;
+    std::vector<Gap> gaps_;
+    std::vector<Later> later_;
+    std::string laterText_;
     // Sections the file lacks, as they will be appended.
     std::string appended_;
+    // Scratch space of rewriteBody, kept to spare two allocations per section.
+    std::vector<BodyLine> lines_;
+    std::vector<std::size_t> added_;
 };
 
 } // namespace vantrel

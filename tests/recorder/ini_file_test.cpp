@@ -125,6 +125,23 @@ TEST(IniUpdate, ReplacesKeysInPlaceAddsTheMissingAndKeepsEveryOtherLine) {
                                "3=y\r\n");
 }
 
+TEST(IniUpdate, SectionsWrittenInAnyOrderLandInTheirPlaces) {
+    const IniFile file("[a]\r\nk=1\r\n[b]\n\n k = 2\n[c]\r\n[d]\r\nk=4");
+    const std::string expected = "[a]\r\nk=A\r\n[b]\n\nk=B\n[c]\r\nk=C\r\n[d]\r\nk=D\r\n[e]\r\nk=E\r\n";
+    const std::vector<std::vector<const char*>> orders = {
+        {"a", "b", "c", "d", "e"}, {"e", "d", "c", "b", "a"}, {"c", "a", "e", "d", "b"}, {"b", "d", "a", "c", "e"}};
+    for (const auto& order : orders) {
+        IniUpdate update(file);
+        for (const char* name : order) {
+            std::string upper(name);
+            upper[0] = static_cast<char>(upper[0] - 'a' + 'A');
+            const IniEntry entries[] = {{"k", upper}};
+            update.writeSection(name, entries);
+        }
+        EXPECT_EQ(update.finish(), expected) << order[0] << order[1] << order[2];
+    }
+}
+
 TEST(IniUpdate, AFileWithoutAFinalLineEndGetsOneBeforeNewLines) {
     const struct {
         const char* name;
