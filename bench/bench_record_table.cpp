@@ -50,7 +50,8 @@ BENCHMARK(fillMillionRows)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void insertRowAtTop(benchmark::State& state) {
     vantrel::RecordTable& table = millionRows();
-    for (auto _ : state) table.addRow(1);
+    for (auto _ : state)
+        table.addRow(1);
     // Timing has stopped with the loop: put the table back for the next run.
     table.deleteRows(1, static_cast<int>(state.iterations()));
 }
@@ -58,7 +59,8 @@ BENCHMARK(insertRowAtTop)->Unit(benchmark::kMillisecond)->Repetitions(5)->Report
 
 void deleteRowAtTop(benchmark::State& state) {
     vantrel::RecordTable& table = millionRows();
-    for (auto _ : state) table.deleteRow(1);
+    for (auto _ : state)
+        table.deleteRow(1);
     table.addRows(1, static_cast<int>(state.iterations()));
 }
 BENCHMARK(deleteRowAtTop)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -47,7 +47,8 @@ class CellDelegate : public QStyledItemDelegate {
 public:
     explicit CellDelegate(RecordGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
 
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                          const QModelIndex& index) const override {
         auto* editor = new CellEditor(parent, index.column() + 1, index.row() + 1);
         grid_->editorOpened(editor);
         return editor;

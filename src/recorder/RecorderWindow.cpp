@@ -22,7 +22,9 @@
 namespace vantrel {
 namespace {
 
-QString qt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString qt(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 constexpr int kTitleTop = 2;
 constexpr int kTitleHeight = 20;
@@ -152,8 +154,12 @@ void RecorderWindow::setOuterSize(int height, int width) {
     centreOnDesktop();
 }
 
-int RecorderWindow::outerHeight() const { return frameGeometry().height(); }
-int RecorderWindow::outerWidth() const { return frameGeometry().width(); }
+int RecorderWindow::outerHeight() const {
+    return frameGeometry().height();
+}
+int RecorderWindow::outerWidth() const {
+    return frameGeometry().width();
+}
 
 // ---- table and selection ------------------------------------------------------------------
 
@@ -183,9 +189,15 @@ void RecorderWindow::setCurrentRow(int row) {
 
 // ---- status panels ------------------------------------------------------------------------
 
-void RecorderWindow::refreshRowTotalPanel() { stat1->setText(0, qt(rowTotalText(table_.dataRows()))); }
-void RecorderWindow::refreshTableHeightPanel() { stat1->setText(1, qt(tableHeightText(table_.layout.height))); }
-void RecorderWindow::refreshTableWidthPanel() { stat1->setText(2, qt(tableWidthText(table_.layout.width))); }
+void RecorderWindow::refreshRowTotalPanel() {
+    stat1->setText(0, qt(rowTotalText(table_.dataRows())));
+}
+void RecorderWindow::refreshTableHeightPanel() {
+    stat1->setText(1, qt(tableHeightText(table_.layout.height)));
+}
+void RecorderWindow::refreshTableWidthPanel() {
+    stat1->setText(2, qt(tableWidthText(table_.layout.width)));
+}
 void RecorderWindow::refreshRowHeightPanel() {
     stat1->setText(3, qt(rowHeightText(table_.layout.defaultRowHeight)));
 }
@@ -204,14 +216,26 @@ void RecorderWindow::refreshColumnWidthPanels() {
     }
 }
 
-DocumentProperties& RecorderWindow::properties() { return forms().Form12->properties(kind_); }
+DocumentProperties& RecorderWindow::properties() {
+    return forms().Form12->properties(kind_);
+}
 
-void RecorderWindow::refreshIntroPanel() { setIntroPanel(qt(introPanelText(properties().intro))); }
+void RecorderWindow::refreshIntroPanel() {
+    setIntroPanel(qt(introPanelText(properties().intro)));
+}
 
-QString RecorderWindow::titleLine() const { return title->text(); }
-void RecorderWindow::setTitleLine(const QString& text) { title->setText(text); }
-QString RecorderWindow::introPanel() const { return stat3->text(0); }
-void RecorderWindow::setIntroPanel(const QString& text) { stat3->setText(0, text); }
+QString RecorderWindow::titleLine() const {
+    return title->text();
+}
+void RecorderWindow::setTitleLine(const QString& text) {
+    title->setText(text);
+}
+QString RecorderWindow::introPanel() const {
+    return stat3->text(0);
+}
+void RecorderWindow::setIntroPanel(const QString& text) {
+    stat3->setText(0, text);
+}
 
 // ---- show, clear and the cell-edit notification ---------------------------------------------
 

@@ -4,7 +4,8 @@
 
 namespace vantrel {
 
-PanelBar::PanelBar(QWidget* parent, const char* name, const QString& accessibleName, const std::vector<int>& widths)
+PanelBar::PanelBar(QWidget* parent, const char* name, const QString& accessibleName,
+                   const std::vector<int>& widths)
     : QFrame(parent), widths_(widths) {
     setObjectName(QString::fromLatin1(name));
     setAccessibleName(accessibleName);
@@ -21,7 +22,9 @@ PanelBar::PanelBar(QWidget* parent, const char* name, const QString& accessibleN
     placePanels();
 }
 
-QString PanelBar::text(int index) const { return texts_.at(static_cast<std::size_t>(index)); }
+QString PanelBar::text(int index) const {
+    return texts_.at(static_cast<std::size_t>(index));
+}
 
 void PanelBar::setText(int index, const QString& text) {
     texts_.at(static_cast<std::size_t>(index)) = text;

@@ -111,7 +111,8 @@ private:
     void appendEmpty(int count) {
         const std::size_t from = blocks_.empty() ? 0 : blocks_.size() - 1;
         while (count > 0) {
-            if (blocks_.empty() || static_cast<int>(blocks_.back().size()) >= kFillBlock) blocks_.emplace_back();
+            if (blocks_.empty() || static_cast<int>(blocks_.back().size()) >= kFillBlock)
+                blocks_.emplace_back();
             std::vector<Row>& last = blocks_.back();
             const int added = std::min(count, kFillBlock - static_cast<int>(last.size()));
             last.resize(last.size() + static_cast<std::size_t>(added));
@@ -131,7 +132,8 @@ private:
         std::vector<Row>& before = blocks_[block - 1];
         std::vector<Row>& after = blocks_[block];
         if (before.size() + after.size() > static_cast<std::size_t>(kFillBlock)) return;
-        before.insert(before.end(), std::make_move_iterator(after.begin()), std::make_move_iterator(after.end()));
+        before.insert(before.end(), std::make_move_iterator(after.begin()),
+                      std::make_move_iterator(after.end()));
         blocks_.erase(blocks_.begin() + block);
     }
 
@@ -143,11 +145,14 @@ private:
 RecordTable::RecordTable() : data_(std::make_unique<DataStore>()) {}
 RecordTable::~RecordTable() = default;
 
-void RecordTable::setRowCount(int rowCount) { rowCount_ = std::clamp(rowCount, 2, kMaxRowCount); }
+void RecordTable::setRowCount(int rowCount) {
+    rowCount_ = std::clamp(rowCount, 2, kMaxRowCount);
+}
 
 std::string_view RecordTable::cell(int column, int row) const {
     if (row < 0 || column < 0 || column >= kColumns) return {};
-    if (column == 0) return row < static_cast<int>(numbers_.size()) ? std::string_view(numbers_[row]) : std::string_view();
+    if (column == 0)
+        return row < static_cast<int>(numbers_.size()) ? std::string_view(numbers_[row]) : std::string_view();
     const DataStore::Row* texts = data_->find(row);
     return texts ? std::string_view((*texts)[column - 1]) : std::string_view();
 }
@@ -167,7 +172,9 @@ void RecordTable::setCell(int column, int row, std::string_view text) {
     if (row <= numberedThrough_ && !holdsOwnNumber(row)) numberedThrough_ = row - 1;
 }
 
-bool RecordTable::holdsOwnNumber(int row) const { return cell(0, row) == integerText(row); }
+bool RecordTable::holdsOwnNumber(int row) const {
+    return cell(0, row) == integerText(row);
+}
 
 void RecordTable::numberRows(int first, int last) {
     first = std::max(first, 1);
@@ -175,7 +182,8 @@ void RecordTable::numberRows(int first, int last) {
     if (static_cast<int>(numbers_.size()) <= last) numbers_.resize(static_cast<std::size_t>(last) + 1);
     const bool extendsKnownRun = first <= numberedThrough_ + 1;
     const int from = extendsKnownRun ? std::max(first, numberedThrough_ + 1) : first;
-    for (int row = from; row <= last; ++row) numbers_[row] = integerText(row);
+    for (int row = from; row <= last; ++row)
+        numbers_[row] = integerText(row);
     if (extendsKnownRun) numberedThrough_ = std::max(numberedThrough_, last);
 }
 
@@ -183,11 +191,14 @@ void RecordTable::clearData(int first, int last) {
     first = std::max(first, 0);
     last = std::min(last, data_->size() - 1);
     for (int row = first; row <= last; ++row) {
-        for (std::string& text : data_->at(row)) text.clear();
+        for (std::string& text : data_->at(row))
+            text.clear();
     }
 }
 
-int RecordTable::storedRows() const { return data_->size(); }
+int RecordTable::storedRows() const {
+    return data_->size();
+}
 
 void RecordTable::insertEmptyRows(int at, int count) {
     // Rows past the stored ones read empty already: moving them changes nothing.

@@ -39,7 +39,9 @@ constexpr RecorderKindInfo kRoot{
 
 } // namespace
 
-const RecorderKindInfo& kindInfo(RecorderKind kind) { return kind == RecorderKind::Power ? kPower : kRoot; }
+const RecorderKindInfo& kindInfo(RecorderKind kind) {
+    return kind == RecorderKind::Power ? kPower : kRoot;
+}
 
 const RecorderKindInfo* kindForCallerUnit(const char* callerUnit) {
     for (const RecorderKindInfo* info : {&kPower, &kRoot}) {

@@ -10,11 +10,11 @@ enum class RecorderKind { Power, Root };
 
 struct RecorderKindInfo {
     RecorderKind kind;
-    const char* name;         // "乘方记录器": the start title line and the default property text
-    const char* callerUnit;   // "Unit3": the tag a recorder writes into a dialog's callerunit
-    const char* recordKind;   // "乘方": the properties dialog's recordkind
-    const char* caption;      // the window caption
-    const char* introStart;   // the intro panel when the program starts (ends with a blank)
+    const char* name;       // "乘方记录器": the start title line and the default property text
+    const char* callerUnit; // "Unit3": the tag a recorder writes into a dialog's callerunit
+    const char* recordKind; // "乘方": the properties dialog's recordkind
+    const char* caption;    // the window caption
+    const char* introStart; // the intro panel when the program starts (ends with a blank)
     std::array<const char*, 3> columnTitles;      // titles of columns 1..3
     std::array<const char*, 3> columnWidthLabels; // labels of stat2 panels 2..4
     std::array<int, 6> columnWidthPanelWidths;    // the widths of stat2's six panels

@@ -53,9 +53,12 @@ void RecorderWindow::createMenus() {
           {"resume", "恢复默认格式(&M)", QKeySequence(Qt::Key_F12), &W::resumeClick}}},
         {"ddata",
          "数据(&S)",
-         {{"valaddconbybatch", "批量添加值(&L)", QKeySequence(Qt::SHIFT | Qt::Key_F7), &W::valaddconbybatchClick},
-          {"valaddvarbybatch", "递增添加值(&D)", QKeySequence(Qt::SHIFT | Qt::Key_F8), &W::valaddvarbybatchClick},
-          {info().randomFillItem, "批量添加随机数(&C)", QKeySequence(Qt::SHIFT | Qt::Key_F9), &W::randomFillClick}}},
+         {{"valaddconbybatch", "批量添加值(&L)", QKeySequence(Qt::SHIFT | Qt::Key_F7),
+           &W::valaddconbybatchClick},
+          {"valaddvarbybatch", "递增添加值(&D)", QKeySequence(Qt::SHIFT | Qt::Key_F8),
+           &W::valaddvarbybatchClick},
+          {info().randomFillItem, "批量添加随机数(&C)", QKeySequence(Qt::SHIFT | Qt::Key_F9),
+           &W::randomFillClick}}},
     };
     for (const Menu& menu : menus) {
         QMenu* shown = menuBar()->addMenu(QString::fromUtf8(menu.caption));
@@ -66,7 +69,8 @@ void RecorderWindow::createMenus() {
             action->setShortcut(item.shortcut);
             // Shortcuts work wherever the focus is in this window, the cell editor included.
             action->setShortcutContext(Qt::WindowShortcut);
-            connect(action, &QAction::triggered, this, command([this, handler = item.handler] { (this->*handler)(); }));
+            connect(action, &QAction::triggered, this,
+                    command([this, handler = item.handler] { (this->*handler)(); }));
         }
     }
 }

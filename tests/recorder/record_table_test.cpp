@@ -21,10 +21,13 @@ protected:
         table.setRowCount(dataRows + 1);
         table.numberRows(1, table.rowCount());
         for (int row = 1; row <= dataRows; ++row) {
-            for (int column = 1; column <= 3; ++column) table.setCell(column, row, text(column, row));
+            for (int column = 1; column <= 3; ++column)
+                table.setCell(column, row, text(column, row));
         }
     }
-    static std::string text(int column, int row) { return std::string(1, "abc"[column - 1]) + std::to_string(row); }
+    static std::string text(int column, int row) {
+        return std::string(1, "abc"[column - 1]) + std::to_string(row);
+    }
 
     // Column c of rows 1..last, joined with "," ("" for an empty cell).
     std::string columnTexts(int column, int last) const {
@@ -36,7 +39,8 @@ protected:
         return joined;
     }
     void expectNumbered(int last) const {
-        for (int row = 1; row <= last; ++row) EXPECT_EQ(table.cell(0, row), integerText(row)) << "row " << row;
+        for (int row = 1; row <= last; ++row)
+            EXPECT_EQ(table.cell(0, row), integerText(row)) << "row " << row;
     }
 };
 
@@ -125,7 +129,8 @@ TEST_F(NumberedTable, DeletingTheOnlyRowEmptiesIt) {
 
 TEST_F(NumberedTable, RemoveRowIgnoresRowsThatAreNoDataRows) {
     fill(3);
-    for (int row : {0, 4, 99, -1}) table.removeRow(row);
+    for (int row : {0, 4, 99, -1})
+        table.removeRow(row);
     EXPECT_EQ(table.dataRows(), 3);
     EXPECT_EQ(columnTexts(1, 3), "a1,a2,a3");
 }
@@ -210,17 +215,23 @@ TEST(RecordTableStore, AgreesWithAPlainModelAcrossBlockBoundaries) {
         model[row] = text;
     };
     table.setRowCount(6001);
-    for (int row = 1; row < 7000; ++row) put(row, std::to_string(row));
+    for (int row = 1; row < 7000; ++row)
+        put(row, std::to_string(row));
     auto moveDown = [&](int from, int last, int by) {
-        for (int r = last; r >= from; --r) model[r + by] = model[r];
-        for (int r = from; r < from + by; ++r) model[r].clear();
+        for (int r = last; r >= from; --r)
+            model[r + by] = model[r];
+        for (int r = from; r < from + by; ++r)
+            model[r].clear();
     };
     auto moveUp = [&](int first, int count, int n) {
-        for (int r = first; r + count <= n + 1; ++r) model[r] = model[r + count];
-        for (int r = n + 2 - count; r <= n + 1; ++r) model[r].clear();
+        for (int r = first; r + count <= n + 1; ++r)
+            model[r] = model[r + count];
+        for (int r = n + 2 - count; r <= n + 1; ++r)
+            model[r].clear();
     };
     auto check = [&](const char* step) {
-        for (int row = 0; row < 19'000; ++row) ASSERT_EQ(table.cell(1, row), model[row]) << step << " row " << row;
+        for (int row = 0; row < 19'000; ++row)
+            ASSERT_EQ(table.cell(1, row), model[row]) << step << " row " << row;
     };
     int n = 6000;
     table.addRow(1);
@@ -234,8 +245,10 @@ TEST(RecordTableStore, AgreesWithAPlainModelAcrossBlockBoundaries) {
     check("remove");
     // A range delete leaves the spare row and the rows beyond where they were.
     table.deleteRows(100, 4200);
-    for (int r = 100; r + 4101 <= n; ++r) model[r] = model[r + 4101];
-    for (int r = n - 4100; r <= n; ++r) model[r].clear();
+    for (int r = 100; r + 4101 <= n; ++r)
+        model[r] = model[r + 4101];
+    for (int r = n - 4100; r <= n; ++r)
+        model[r].clear();
     n -= 4101;
     check("delete range");
     EXPECT_EQ(table.dataRows(), n);
@@ -259,8 +272,10 @@ class NumberColumn : public ::testing::TestWithParam<NumberColumnCase> {};
 TEST_P(NumberColumn, HandsItsWidthToTheResultColumn) {
     TableLayout layout;
     layout.columnWidths = GetParam().before;
-    if (GetParam().show) showNumberColumn(layout);
-    else hideNumberColumn(layout);
+    if (GetParam().show)
+        showNumberColumn(layout);
+    else
+        hideNumberColumn(layout);
     EXPECT_EQ(layout.columnWidths, GetParam().after);
 }
 

@@ -49,33 +49,37 @@ protected:
     }
     static QStringList panels(const PanelBar* bar) {
         QStringList texts;
-        for (int i = 0; i < bar->panelCount(); ++i) texts << bar->text(i);
+        for (int i = 0; i < bar->panelCount(); ++i)
+            texts << bar->text(i);
         return texts;
     }
     static void fillRows(RecorderWindow& window, int rows) {
         window.table().setRowCount(rows + 1);
-        for (int row = 1; row <= rows; ++row) window.table().setCell(1, row, "a" + std::to_string(row));
+        for (int row = 1; row <= rows; ++row)
+            window.table().setCell(1, row, "a" + std::to_string(row));
         window.tableChanged();
     }
 };
 
 TEST_F(Recorders, FirstShowingWritesTitlesNumbersAndPanels) {
     power.showForm();
-    EXPECT_EQ(panels(power.stat1), QStringList({"表格行数：9行", "表格高度：214像素", "表格宽度：478像素", "行高：20像素", ""}));
-    EXPECT_EQ(panels(power.stat2),
-              QStringList({" 列宽 ", "编号列：30像素", "底数列：120像素", "指数列：120像素", "幂列：180像素", ""}));
+    EXPECT_EQ(panels(power.stat1),
+              QStringList({"表格行数：9行", "表格高度：214像素", "表格宽度：478像素", "行高：20像素", ""}));
+    EXPECT_EQ(panels(power.stat2), QStringList({" 列宽 ", "编号列：30像素", "底数列：120像素",
+                                                "指数列：120像素", "幂列：180像素", ""}));
     EXPECT_EQ(power.title->text(), "乘方记录器");
     EXPECT_EQ(power.stat3->text(0), "简介：乘方记录器 ");
     EXPECT_EQ(power.tavke->model()->headerData(2, Qt::Horizontal).toString(), "幂");
-    for (int row = 1; row <= 10; ++row) EXPECT_EQ(cell(power, 0, row), QString::number(row));
+    for (int row = 1; row <= 10; ++row)
+        EXPECT_EQ(cell(power, 0, row), QString::number(row));
     EXPECT_EQ(power.tavke->model()->rowCount(), 9);
     EXPECT_EQ(power.windowTitle(), "乘方记录器 - Vantrel V1.2");
 }
 
 TEST_F(Recorders, RootRecorderHasItsOwnTextsAndPanelWidths) {
     root.showForm();
-    EXPECT_EQ(panels(root.stat2).mid(1, 4),
-              QStringList({"编号列：30像素", "被开方数列：120像素", "根指数列：120像素", "开方根列：180像素"}));
+    EXPECT_EQ(panels(root.stat2).mid(1, 4), QStringList({"编号列：30像素", "被开方数列：120像素",
+                                                         "根指数列：120像素", "开方根列：180像素"}));
     EXPECT_EQ(root.stat2->panel(2)->width(), 130);
     EXPECT_EQ(power.stat2->panel(2)->width(), 115);
     EXPECT_EQ(root.stat3->text(0), "简介：开方记录器 ");
@@ -213,7 +217,8 @@ TEST_F(Recorders, AddingARowRefreshesOnlyTheRowTotal) {
     EXPECT_EQ(power.stat1->text(1), "表格高度：214像素");
     EXPECT_EQ(cell(power, 1, 1), "");
     EXPECT_EQ(cell(power, 1, 2), "a1");
-    for (int row = 1; row <= 11; ++row) EXPECT_EQ(cell(power, 0, row), QString::number(row));
+    for (int row = 1; row <= 11; ++row)
+        EXPECT_EQ(cell(power, 0, row), QString::number(row));
     EXPECT_EQ(power.currentRow(), 1);
     EXPECT_EQ(power.tavke->model()->rowCount(), 10);
 }
@@ -352,7 +357,8 @@ TEST_F(Recorders, EveryCommandSequenceKeepsTheTableConsistent) {
         ASSERT_GE(power.currentRow(), 1);
         ASSERT_LE(power.currentRow(), n);
         ASSERT_TRUE(power.tavke->currentIndex().isValid());
-        for (int row = 1; row <= n; ++row) ASSERT_EQ(cell(power, 0, row), QString::number(row)) << "step " << step;
+        for (int row = 1; row <= n; ++row)
+            ASSERT_EQ(cell(power, 0, row), QString::number(row)) << "step " << step;
     }
 }
 

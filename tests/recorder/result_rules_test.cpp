@@ -32,23 +32,23 @@ TEST_P(WorkedValues, GiveTheResultCell) {
     EXPECT_EQ(editedResult(value.kind, value.a, value.b, value.b), value.result);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ResultRules, WorkedValues,
-    ::testing::Values(WorkedValue{"Power2To10", Power, "2", "10", "1024"},
-                      WorkedValue{"Power2ToHalf", Power, "2", "0.5", "1.4142135623731"},
-                      WorkedValue{"PowerMinus2Cubed", Power, "-2", "3", "-8"},
-                      WorkedValue{"Power5To0", Power, "5", "0", "1"},
-                      WorkedValue{"Power0To5", Power, "0", "5", "0"},
-                      WorkedValue{"Power0To0", Power, "0", "0", kUnchanged},
-                      WorkedValue{"Power0Point0To0", Power, "0.0", "0", "1"},
-                      WorkedValue{"Root8Index3", Root, "8", "3", "2"},
-                      WorkedValue{"RootMinus8Index3", Root, "-8", "3", "-2"},
-                      WorkedValue{"RootMinus8IndexMinus3", Root, "-8", "-3", "-0.5"},
-                      WorkedValue{"RootMinus8Index2Point5", Root, "-8", "2.5", "-2.29739670999407"},
-                      WorkedValue{"Root2Index2", Root, "2", "2", "1.4142135623731"},
-                      WorkedValue{"Root16IndexHalf", Root, "16", "0.5", "256"},
-                      WorkedValue{"RootMinus16Index4", Root, "-16", "4", kUnchanged}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(ResultRules, WorkedValues,
+                         ::testing::Values(WorkedValue{"Power2To10", Power, "2", "10", "1024"},
+                                           WorkedValue{"Power2ToHalf", Power, "2", "0.5", "1.4142135623731"},
+                                           WorkedValue{"PowerMinus2Cubed", Power, "-2", "3", "-8"},
+                                           WorkedValue{"Power5To0", Power, "5", "0", "1"},
+                                           WorkedValue{"Power0To5", Power, "0", "5", "0"},
+                                           WorkedValue{"Power0To0", Power, "0", "0", kUnchanged},
+                                           WorkedValue{"Power0Point0To0", Power, "0.0", "0", "1"},
+                                           WorkedValue{"Root8Index3", Root, "8", "3", "2"},
+                                           WorkedValue{"RootMinus8Index3", Root, "-8", "3", "-2"},
+                                           WorkedValue{"RootMinus8IndexMinus3", Root, "-8", "-3", "-0.5"},
+                                           WorkedValue{"RootMinus8Index2Point5", Root, "-8", "2.5",
+                                                       "-2.29739670999407"},
+                                           WorkedValue{"Root2Index2", Root, "2", "2", "1.4142135623731"},
+                                           WorkedValue{"Root16IndexHalf", Root, "16", "0.5", "256"},
+                                           WorkedValue{"RootMinus16Index4", Root, "-16", "4", kUnchanged}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct ClearingCase {
     const char* name;
@@ -58,17 +58,18 @@ struct ClearingCase {
 
 class ClearingTest : public ::testing::TestWithParam<ClearingCase> {};
 
-TEST_P(ClearingTest, DecidesOnTheEditedText) { EXPECT_EQ(callsForClearing(GetParam().text), GetParam().clears); }
+TEST_P(ClearingTest, DecidesOnTheEditedText) {
+    EXPECT_EQ(callsForClearing(GetParam().text), GetParam().clears);
+}
 
-INSTANTIATE_TEST_SUITE_P(ResultRules, ClearingTest,
-                         ::testing::Values(ClearingCase{"Empty", "", true}, ClearingCase{"LoneMinus", "-", true},
-                                           ClearingCase{"TrailingMinus", "5-", true},
-                                           ClearingCase{"InnerMinus", "1-2", true},
-                                           ClearingCase{"LeadingMinus", "-5", false},
-                                           ClearingCase{"LeadingAndLaterMinus", "-1-", false},
-                                           ClearingCase{"Number", "12", false},
-                                           ClearingCase{"LonePoint", ".", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    ResultRules, ClearingTest,
+    ::testing::Values(ClearingCase{"Empty", "", true}, ClearingCase{"LoneMinus", "-", true},
+                      ClearingCase{"TrailingMinus", "5-", true}, ClearingCase{"InnerMinus", "1-2", true},
+                      ClearingCase{"LeadingMinus", "-5", false},
+                      ClearingCase{"LeadingAndLaterMinus", "-1-", false}, ClearingCase{"Number", "12", false},
+                      ClearingCase{"LonePoint", ".", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PowerRule, ClearsOnlyWhenAnOperandIsEmpty) {
     EXPECT_EQ(editedResult(Power, "2", "", ""), "");
@@ -116,15 +117,18 @@ TEST_P(RuleFailures, ReportTheExactMessage) {
 INSTANTIATE_TEST_SUITE_P(
     ResultRules, RuleFailures,
     ::testing::Values(
-        FailureCase{"PowerNotANumber", Power, "1.2.3", "2", "1.2.3", "'1.2.3' is not a valid floating point value"},
-        FailureCase{"PowerMinusNumberMinus", Power, "-1-", "2", "-1-", "'-1-' is not a valid floating point value"},
+        FailureCase{"PowerNotANumber", Power, "1.2.3", "2", "1.2.3",
+                    "'1.2.3' is not a valid floating point value"},
+        FailureCase{"PowerMinusNumberMinus", Power, "-1-", "2", "-1-",
+                    "'-1-' is not a valid floating point value"},
         FailureCase{"PowerLoneMinusOperand", Power, "-", "3", "3", "'-' is not a valid floating point value"},
         FailureCase{"PowerZeroNegative", Power, "0", "-1", "-1", "Floating point division by zero"},
         FailureCase{"PowerNegativeFraction", Power, "-8", "0.5", "0.5", "Invalid floating point operation"},
         FailureCase{"PowerOverflow", Power, "10", "400", "400", "Floating point overflow"},
         FailureCase{"PowerNegativeExponentOverflow", Power, "1E200", "-30", "-30", "Floating point overflow"},
         FailureCase{"RootIndexZero", Root, "6", "0", "6", "Floating point division by zero"},
-        FailureCase{"RootEditedNotANumber", Root, "8", "3", "1.2.3", "'1.2.3' is not a valid floating point value"},
+        FailureCase{"RootEditedNotANumber", Root, "8", "3", "1.2.3",
+                    "'1.2.3' is not a valid floating point value"},
         FailureCase{"RootOperandMinus", Root, "-", "3", "3", "'-' is not a valid floating point value"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -147,8 +151,10 @@ TEST(RootComputation, IsWhatTheBatchFillsUse) {
 }
 
 TEST(CellKeyFilter, PassesDigitsPointMinusAndBackspaceOnly) {
-    for (char32_t typed : {U'0', U'9', U'.', U'-', char32_t{8}}) EXPECT_TRUE(cellKeyPasses(typed, "1.2")) << static_cast<unsigned>(typed);
-    for (char32_t typed : {U'a', U'e', U'E', U'+', U' ', char32_t{13}, char32_t{9}, char32_t{27}, char32_t{22}, U'，'}) {
+    for (char32_t typed : {U'0', U'9', U'.', U'-', char32_t{8}})
+        EXPECT_TRUE(cellKeyPasses(typed, "1.2")) << static_cast<unsigned>(typed);
+    for (char32_t typed :
+         {U'a', U'e', U'E', U'+', U' ', char32_t{13}, char32_t{9}, char32_t{27}, char32_t{22}, U'，'}) {
         EXPECT_FALSE(cellKeyPasses(typed, "")) << static_cast<unsigned>(typed);
     }
 }

@@ -13,7 +13,9 @@
 namespace vantrel {
 namespace {
 
-QString qt(const std::string& text) { return QString::fromStdString(text); }
+QString qt(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 template <typename Field>
 Field* labelledField(QGroupBox* group, const char* name, const QString& caption, QRect geometry) {
@@ -38,7 +40,8 @@ QPushButton* button(QGroupBox* group, const char* name, const QString& caption, 
 } // namespace
 
 TForm12::TForm12(AppContext& context)
-    : FormBase(context, QStringLiteral("文件属性 - xx记录器 - Vantrel V1.2"), QSize(416, 258), FrameKind::Dialog) {
+    : FormBase(context, QStringLiteral("文件属性 - xx记录器 - Vantrel V1.2"), QSize(416, 258),
+               FrameKind::Dialog) {
     createControls();
 }
 
@@ -48,9 +51,11 @@ void TForm12::createControls() {
     GroupBox1->setGeometry(8, 4, 400, 246);
 
     titlex = labelledField<QLineEdit>(GroupBox1, "titlex", QStringLiteral("标题："), QRect(64, 24, 320, 24));
-    subjectx = labelledField<QLineEdit>(GroupBox1, "subjectx", QStringLiteral("主题："), QRect(64, 54, 320, 24));
+    subjectx =
+        labelledField<QLineEdit>(GroupBox1, "subjectx", QStringLiteral("主题："), QRect(64, 54, 320, 24));
     author = labelledField<QLineEdit>(GroupBox1, "author", QStringLiteral("作者："), QRect(64, 84, 320, 24));
-    intro = labelledField<QPlainTextEdit>(GroupBox1, "intro", QStringLiteral("简介："), QRect(64, 114, 320, 86));
+    intro =
+        labelledField<QPlainTextEdit>(GroupBox1, "intro", QStringLiteral("简介："), QRect(64, 114, 320, 86));
     intro->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Tab moves on to the buttons instead of typing a tab into the intro.
     intro->setTabChangesFocus(true);
@@ -63,10 +68,13 @@ void TForm12::createControls() {
     connect(reset, &QPushButton::clicked, this, command([this] { resetClick(); }));
 
     QWidget* const order[] = {titlex, subjectx, author, intro, ok, cancel, reset};
-    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
-const RecorderKindInfo* TForm12::namedKind() const { return kindForRecordKind(recordkind.toStdString().c_str()); }
+const RecorderKindInfo* TForm12::namedKind() const {
+    return kindForRecordKind(recordkind.toStdString().c_str());
+}
 
 void TForm12::FormShow() {
     const RecorderKindInfo* kind = namedKind();
@@ -93,7 +101,9 @@ void TForm12::okClick() {
     hide();
 }
 
-void TForm12::cancelClick() { hide(); }
+void TForm12::cancelClick() {
+    hide();
+}
 
 void TForm12::resetClick() {
     const RecorderKindInfo* kind = namedKind();
