@@ -1,14 +1,24 @@
-// 请输入要添加的值与添加值的区域
+// The batch-value dialog, 请输入要添加的值与添加值的区域: writes one value text into a run of
+// rows of the recorder that opened it last, then refreshes that table's result column.
 #pragma once
 
-#include "app/form_base.h"
+#include "batch/BatchFillDialog.h"
 
 namespace vantrel {
 
-class TForm10 : public FormBase {
+class TForm10 : public BatchFillDialog {
     Q_OBJECT
-public:
+  public:
     explicit TForm10(AppContext& context);
+
+    QLabel* addvaluex;
+    PromptedField* addvalue;
+    QLabel *Label1, *Label2;
+
+    void addClick() override;
+
+  protected:
+    void openingSteps() override;
 };
 
 } // namespace vantrel

@@ -1,14 +1,27 @@
-// 请输入要添加的值的基数、递增值与添加值的区域
+// The incrementing-fill dialog, 请输入要添加的值的基数、递增值与添加值的区域: fills a run of rows
+// of the recorder that opened it last with a base and each further row from the row before,
+// by one of four operators, then refreshes that table's result column.
 #pragma once
 
-#include "app/form_base.h"
+#include "batch/BatchFillDialog.h"
 
 namespace vantrel {
 
-class TForm11 : public FormBase {
+class TForm11 : public BatchFillDialog {
     Q_OBJECT
-public:
+  public:
     explicit TForm11(AppContext& context);
+
+    QLabel *addvaluex, *addbatchx;
+    PromptedField* addvalue;
+    QComboBox* addbatchy;
+    PromptedField* addbatchz;
+    QLabel *Label6, *Label7;
+
+    void addClick() override;
+
+  protected:
+    void openingSteps() override;
 };
 
 } // namespace vantrel

@@ -1,8 +1,50 @@
 #include "batch/TForm13.h"
 
+#include "common/prompted_field.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
 namespace vantrel {
 
 TForm13::TForm13(AppContext& context)
-    : FormBase(context, QStringLiteral("请输入随机数范围、精确度与添加随机数的区域"), QSize(400, 250), FrameKind::Dialog) {}
+    : BatchFillDialog(context, QStringLiteral("请输入随机数范围、精确度与添加随机数的区域"), QSize(420, 304),
+                      QStringLiteral("在这里输入随机数范围、精确度与添加随机数的区域")) {
+    Label3 = label("Label3", QStringLiteral("随机数最小值："), QRect(16, 26, 176, 16));
+    addmin =
+        field("addmin", Label3, QStringLiteral("请输入最小值"), decimalKeyPasses, QRect(16, 44, 176, 24));
+    Label4 = label("Label4", QStringLiteral("随机数最大值："), QRect(212, 26, 176, 16));
+    addmax =
+        field("addmax", Label4, QStringLiteral("请输入最大值"), decimalKeyPasses, QRect(212, 44, 176, 24));
+    Label5 = label("Label5", QStringLiteral("随机数精确度："), QRect(16, 80, 176, 16));
+    addprecisiont = list("addprecisiont", QStringLiteral("随机数精确度"), precisionKeyPasses,
+                         QRect(16, 98, 176, 24), QStringLiteral("请输入精确度"));
+    addprecisiont->addItems({"1", "10", "100", "1000", "10000", "100000", "1000000", "10000000", "100000000",
+                             "0.1", "0.01", "0.001", "0.0001", "0.00001", "0.000001", "0.0000001"});
+    // Adding items selects the first; the list starts out showing its prompt instead.
+    addprecisiont->setCurrentIndex(-1);
+    static_cast<PromptedField*>(addprecisiont->lineEdit())->showPrompt();
+    Label5->setBuddy(addprecisiont);
+    createRowFields(134);
+    // A column name can be typed into this dialog's column list.
+    createColumnChoice(186, nullptr);
+    createAttention(222);
+    Label1 = label("Label1", QStringLiteral("添加值的起始行和结束行均不能为0或大于表格的总行数。"),
+                   QRect(16, 240, 372, 16));
+    Label6 = label("Label6", QStringLiteral("随机数的最小值不可大于最大值。"), QRect(16, 258, 372, 16));
+    Label2 = label("Label2", QStringLiteral("当前表格的总行数"), QRect(16, 276, 372, 16));
+    setRowTotalLabel(Label2);
+    finishGroup();
+    chainFocus({addmin, addmax, addprecisiont, addbegin, addend, addcol, add});
+}
+
+void TForm13::addClick() {
+    const auto* precision = static_cast<const PromptedField*>(addprecisiont->lineEdit());
+    const RandomFill fields{promptedText(addmin), promptedText(addmax), promptedText(precision), rowFields()};
+    // Every field keeps its text, so the next fill needs only the button.
+    fillCaller([&](const FillTarget& target) { fillRandom(target, fields, random_); });
+}
 
 } // namespace vantrel

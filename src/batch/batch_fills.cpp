@@ -3,6 +3,7 @@
 #include "batch/batch_refresh.h"
 #include "batch/random_source.h"
 #include "common/failure.h"
+#include "common/key_filters.h"
 #include "common/number_text.h"
 #include "recorder/record_table.h"
 
@@ -76,6 +77,11 @@ void writeFractions(const FillTarget& target, int column, Span span, double mini
 }
 
 } // namespace
+
+bool precisionKeyPasses(char32_t typed, std::string_view currentText) {
+    if (typed == '.') return currentText.find('.') == std::string_view::npos;
+    return (typed >= '0' && typed <= '9') || typed == kEnter || typed == kBackspace;
+}
 
 int columnForName(std::string_view name) {
     for (RecorderKind kind : {RecorderKind::Power, RecorderKind::Root}) {

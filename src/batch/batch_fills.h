@@ -55,6 +55,9 @@ struct RandomFill {
     RowFields rows;
 };
 
+// The precision list's key filter: digits, Enter, Backspace and one "."; no "-".
+bool precisionKeyPasses(char32_t typed, std::string_view currentText);
+
 // The column a name of the column list selects: the operand names of both kinds give 1, the
 // exponent and index names 2, any other text the number column 0.
 int columnForName(std::string_view name);

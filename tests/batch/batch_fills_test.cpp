@@ -71,6 +71,18 @@ RandomSource& dummy() {
     return random;
 }
 
+TEST(PrecisionKeyFilter, DigitsAndOnePointOnly) {
+    const struct {
+        char32_t typed;
+        const char* text;
+        bool passes;
+    } cases[] = {{'7', "0.0", true}, {'.', "10", true}, {'.', "0.1", false}, {'-', "", false},
+                 {'-', "1", false},  {'e', "1", false}, {8, "0.1", true},    {13, "0.1", true},
+                 {' ', "1", false},  {U'一', "", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(precisionKeyPasses(c.typed, c.text), c.passes) << int(c.typed) << c.text;
+}
+
 TEST(ColumnForName, BothKindsNamesSelectTheSameColumns) {
     const struct {
         const char* name;
