@@ -19,8 +19,8 @@ void RecorderWindow::setrowheightClick() { forms().Form6->openFrom(*this, SizeSe
 void RecorderWindow::settableheightClick() { forms().Form6->openFrom(*this, SizeSetting::TableHeight); }
 void RecorderWindow::settablewidthClick() { forms().Form6->openFrom(*this, SizeSetting::TableWidth); }
 void RecorderWindow::setcolwidthClick() { forms().Form7->openFrom(*this); }
-void RecorderWindow::valaddconbybatchClick() { forms().Form10->showForm(); }
-void RecorderWindow::valaddvarbybatchClick() { forms().Form11->showForm(); }
-void RecorderWindow::randomFillClick() { forms().Form13->showForm(); }
+void RecorderWindow::valaddconbybatchClick() { forms().Form10->openFrom(*this); }
+void RecorderWindow::valaddvarbybatchClick() { forms().Form11->openFrom(*this); }
+void RecorderWindow::randomFillClick() { forms().Form13->openFrom(*this); }
 
 } // namespace vantrel
