@@ -104,8 +104,12 @@ std::string_view contentOf(const std::string& bytes, const Line& line) {
     return {bytes.data() + line.begin, line.contentEnd - line.begin};
 }
 
+// What ends a last line that has no line end yet: a lone CR at the end of a file already
+// ends its line for the reader, so it only needs its LF.
+std::string_view lineEndAfter(char last) { return last == '\n' ? "" : last == '\r' ? "\n" : "\r\n"; }
+
 void appendNewLineIfOpen(std::string& out) {
-    if (!out.empty() && out.back() != '\n') out += "\r\n";
+    if (!out.empty()) out += lineEndAfter(out.back());
 }
 
 void appendEntry(std::string& out, const IniEntry& entry) {
@@ -386,8 +390,8 @@ void IniUpdate::rewriteBody(const IniFile::Section& section, std::span<const Ini
     // What precedes the body in the file, the section's header line, is never changed; a
     // header at the very end may lack a line end.
     const std::size_t bodyStart = body.size();
-    const bool headerOpen = bytes[section.bodyBegin - 1] != '\n';
-    if (headerOpen) body += "\r\n";
+    const std::string_view headerEnd = lineEndAfter(bytes[section.bodyBegin - 1]);
+    body += headerEnd;
     for (std::size_t i = 0; i <= lines.size(); ++i) {
         if (i == insertAfter) {
             if (body.size() > bodyStart) appendNewLineIfOpen(body);
@@ -404,7 +408,7 @@ void IniUpdate::rewriteBody(const IniFile::Section& section, std::span<const Ini
         body.resize(body.size() - 2);
         body.append(bytes, l.contentEnd, l.end - l.contentEnd);
     }
-    if (headerOpen && body.size() == bodyStart + 2) body.resize(bodyStart); // nothing followed the header
+    if (body.size() == bodyStart + headerEnd.size()) body.resize(bodyStart); // nothing followed the header
 }
 
 } // namespace vantrel

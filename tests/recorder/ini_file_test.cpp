@@ -152,6 +152,9 @@ TEST(IniUpdate, AFileWithoutAFinalLineEndGetsOneBeforeNewLines) {
         {"header", "[a]", "[a]\r\nk=2\r\nnew=v\r\n[b]\r\nk=v\r\n"},
         {"blank line", "[a]\r\n  ", "[a]\r\nk=2\r\nnew=v\r\n  \r\n[b]\r\nk=v\r\n"},
         {"empty file", "", "[a]\r\nk=2\r\nnew=v\r\n[b]\r\nk=v\r\n"},
+        // A lone CR at the end already ends the line: only its LF is added, so "[c]" stays "c".
+        {"lone CR", "[a]\r\n[c]\r", "[a]\r\nk=2\r\nnew=v\r\n[c]\r\n[b]\r\nk=v\r\n"},
+        {"header with a lone CR", "[a]\r", "[a]\r\nk=2\r\nnew=v\r\n[b]\r\nk=v\r\n"},
     };
     for (const auto& c : cases) {
         const IniFile file(c.before);
