@@ -1,6 +1,7 @@
-// The estimation window with large results: reading a 10 MB results file into the window,
-// and appending 1,000 reports, to an empty results text and to one that already holds 10 MB
-// (an append must not get slower as the text grows).
+// The estimation window with large results: reading a 10 MB results file (into the core's
+// lines alone, and into the window), and appending 1,000 reports to an empty results text and
+// to one already holding one or three copies of that file (appending must not slow down as
+// the text grows).
 #include "app/startup.h"
 #include "app/window_set.h"
 #include "common/prompted_field.h"
@@ -60,6 +61,11 @@ struct EstimationWindow {
     }
 };
 
+void loadTenMegabyteLines(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(loadResultsFile(tenMegabyteFile()));
+}
+BENCHMARK(loadTenMegabyteLines)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 void readTenMegabytes(benchmark::State& state) {
     EstimationWindow window;
     for (auto _ : state) {
@@ -74,15 +80,15 @@ void appendThousandReports(benchmark::State& state) {
     EstimationWindow window;
     for (auto _ : state) {
         state.PauseTiming();
-        if (state.range(0) != 0) window.form.readingClick();
-        else window.form.clearingClick();
+        window.form.clearingClick();
+        for (int copies = 0; copies < state.range(0); ++copies) window.form.addingClick();
         QCoreApplication::processEvents();
         state.ResumeTiming();
         for (int i = 0; i < 1000; ++i) window.form.gotorootClick();
         QCoreApplication::processEvents();
     }
 }
-BENCHMARK(appendThousandReports)->Arg(0)->Arg(1)->ArgNames({"after10MB"})->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(appendThousandReports)->Arg(0)->Arg(1)->Arg(3)->ArgNames({"after10MBx"})->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
