@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 
 namespace vantrel {
@@ -47,7 +48,10 @@ void TForm6::fitOuterHeight() {
     // whole height goes to the client area, and the frame's arrival fits it again (event()).
     const int frame = frameGeometry().height() - geometry().height();
     const int clientHeight = std::max(outerHeight_ - frame, 1);
-    if (client()->height() != clientHeight) setClientSize(QSize(kClientWidth, clientHeight));
+    if (client()->height() == clientHeight) return;
+    setClientSize(QSize(kClientWidth, clientHeight));
+    // A hidden window follows its client area only when its layout runs.
+    layout()->activate();
 }
 
 bool TForm6::event(QEvent* event) {

@@ -16,7 +16,7 @@ class RecorderWindow;
 
 class TForm6 : public FormBase {
     Q_OBJECT
-public:
+  public:
     // Outer heights, frame included, and the group box's heights: the opening adds room for
     // the note's second line, a confirmed value takes it away again.
     static constexpr int kRestingHeight = 149;
@@ -43,10 +43,10 @@ public:
     // The window's height, frame included.
     int outerHeight() const { return frameGeometry().height(); }
 
-protected:
+  protected:
     bool event(QEvent* event) override;
 
-private:
+  private:
     void setHeights(int outer, int group);
     void fitOuterHeight();
     void apply(RecorderWindow& recorder, const SizeSettingInfo& info, int value);

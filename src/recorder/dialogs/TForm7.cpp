@@ -29,7 +29,8 @@ const QString kShortDesignPrompt = QStringLiteral("请输入xxx列的列宽");
 
 TForm7::TForm7(AppContext& context)
     : FormBase(context, QStringLiteral("请输入各列的列宽"), QSize(340, 214), FrameKind::Dialog) {
-    GroupBox1 = dialogGroup(client(), "GroupBox1", QStringLiteral("在这里输入各列的列宽"), QRect(8, 6, 324, 200));
+    GroupBox1 =
+        dialogGroup(client(), "GroupBox1", QStringLiteral("在这里输入各列的列宽"), QRect(8, 6, 324, 200));
     col1 = widthField(GroupBox1, "col1", QStringLiteral("请输入编号列的列宽"), 0);
     col2 = widthField(GroupBox1, "col2", kLongDesignPrompt, 1);
     col3 = widthField(GroupBox1, "col3", kShortDesignPrompt, 2);
@@ -43,13 +44,15 @@ TForm7::TForm7(AppContext& context)
     connect(inforeset, &QPushButton::clicked, this, command([this] { inforesetClick(); }));
     connect(infodefault, &QPushButton::clicked, this, command([this] { infodefaultClick(); }));
     QWidget* const order[] = {col1, col2, col3, col4, infook, inforeset, infodefault};
-    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 void TForm7::openFrom(RecorderWindow& recorder) {
     callerunit = QString::fromUtf8(recorder.info().callerUnit);
     colnames.clear();
-    for (const char* title : recorder.info().columnTitles) colnames << QString::fromUtf8(title);
+    for (const char* title : recorder.info().columnTitles)
+        colnames << QString::fromUtf8(title);
     for (int i = 0; i < 3; ++i) {
         PromptedField* field = fields()[static_cast<std::size_t>(i + 1)];
         field->setPrompt(QStringLiteral("请输入%1列的列宽").arg(colnames[i]));
@@ -68,23 +71,27 @@ void TForm7::infookClick() {
             prompts[i] = fields()[i]->prompt().toStdString();
             widthFields[i] = {texts[i], prompts[i]};
         }
-        recorder->table().layout.columnWidths = checkColumnWidths(widthFields, recorder->table().layout.width);
+        recorder->table().layout.columnWidths =
+            checkColumnWidths(widthFields, recorder->table().layout.width);
         recorder->applyLayout();
         recorder->refreshColumnWidthPanels();
     }
     hide();
-    for (PromptedField* field : fields()) field->clear();
+    for (PromptedField* field : fields())
+        field->clear();
 }
 
 void TForm7::inforesetClick() {
     // Emptied as they are: no prompt comes back and the colours stay.
-    for (PromptedField* field : fields()) field->clear();
+    for (PromptedField* field : fields())
+        field->clear();
 }
 
 void TForm7::infodefaultClick() {
     // The colours stay, so a field that showed its grey prompt shows the width in grey.
     const char* const defaults[] = {"30", "120", "120", "180"};
-    for (std::size_t i = 0; i < 4; ++i) fields()[i]->setText(QString::fromLatin1(defaults[i]));
+    for (std::size_t i = 0; i < 4; ++i)
+        fields()[i]->setText(QString::fromLatin1(defaults[i]));
 }
 
 } // namespace vantrel

@@ -16,7 +16,7 @@ class RecorderWindow;
 
 class TForm7 : public FormBase {
     Q_OBJECT
-public:
+  public:
     explicit TForm7(AppContext& context);
 
     // The opening steps of "设置列宽": caller tag, column names, the prompts of col2..col4.
@@ -34,7 +34,7 @@ public:
     void inforesetClick();
     void infodefaultClick();
 
-private:
+  private:
     std::array<PromptedField*, 4> fields() const { return {col1, col2, col3, col4}; }
 };
 

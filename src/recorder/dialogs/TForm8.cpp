@@ -15,7 +15,8 @@ namespace vantrel {
 
 TForm8::TForm8(AppContext& context)
     : FormBase(context, QStringLiteral("请输入要添加的行数"), QSize(340, 216), FrameKind::Dialog) {
-    GroupBox1 = dialogGroup(client(), "GroupBox1", QStringLiteral("在这里输入要添加的行数"), QRect(8, 6, 324, 202));
+    GroupBox1 =
+        dialogGroup(client(), "GroupBox1", QStringLiteral("在这里输入要添加的行数"), QRect(8, 6, 324, 202));
     addcount = labelledIntegerField(GroupBox1, "addcount", QStringLiteral("添加的行数："),
                                     QStringLiteral("增加多少行？"), QRect(16, 40, 200, 24));
     addlocation = labelledIntegerField(GroupBox1, "addlocation", QStringLiteral("添加行的起始位置："),
@@ -42,9 +43,9 @@ void TForm8::openFrom(RecorderWindow& recorder) {
 
 void TForm8::addClick() {
     RecorderWindow* recorder = recorderFor(forms(), callerunit);
-    const RowInsertion insertion = checkRowInsertion(addcount->text().toStdString(),
-                                                     addlocation->text().toStdString(), rowtotal,
-                                                     recorder ? &recorder->table() : nullptr);
+    const RowInsertion insertion =
+        checkRowInsertion(addcount->text().toStdString(), addlocation->text().toStdString(), rowtotal,
+                          recorder ? &recorder->table() : nullptr);
     if (recorder) {
         recorder->table().addRows(insertion.at, insertion.count);
         recorder->tableChanged();

@@ -15,7 +15,7 @@ class RecorderWindow;
 
 class TForm8 : public FormBase {
     Q_OBJECT
-public:
+  public:
     explicit TForm8(AppContext& context);
 
     // The opening steps of "添加多行": the parameters, Label2 and the start field, then showing.

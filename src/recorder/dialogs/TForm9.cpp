@@ -15,7 +15,8 @@ namespace vantrel {
 
 TForm9::TForm9(AppContext& context)
     : FormBase(context, QStringLiteral("请输入要删除的行数"), QSize(340, 216), FrameKind::Dialog) {
-    GroupBox1 = dialogGroup(client(), "GroupBox1", QStringLiteral("在这里输入要删除的行数"), QRect(8, 6, 324, 202));
+    GroupBox1 =
+        dialogGroup(client(), "GroupBox1", QStringLiteral("在这里输入要删除的行数"), QRect(8, 6, 324, 202));
     addbegin = labelledIntegerField(GroupBox1, "addbegin", QStringLiteral("删除行的起始位置："),
                                     QStringLiteral("哪一行开始删除？"), QRect(16, 40, 200, 24));
     addend = labelledIntegerField(GroupBox1, "addend", QStringLiteral("删除行的结束位置："),

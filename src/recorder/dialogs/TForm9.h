@@ -15,7 +15,7 @@ class RecorderWindow;
 
 class TForm9 : public FormBase {
     Q_OBJECT
-public:
+  public:
     explicit TForm9(AppContext& context);
 
     // The opening steps of "删除多行": the parameters, Label2 and the begin field, then showing.

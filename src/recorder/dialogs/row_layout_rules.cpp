@@ -49,7 +49,9 @@ RowRange checkRowDeletion(std::string_view beginText, std::string_view endText, 
     return {first, last};
 }
 
-std::string rowTotalNotice(int rowtotal) { return "当前表格的总行数是" + integerText(rowtotal) + "行。"; }
+std::string rowTotalNotice(int rowtotal) {
+    return "当前表格的总行数是" + integerText(rowtotal) + "行。";
+}
 
 namespace {
 
@@ -78,7 +80,9 @@ const SizeSettingInfo kSettings[] = {
 
 } // namespace
 
-const SizeSettingInfo& sizeSettingInfo(SizeSetting setting) { return kSettings[static_cast<int>(setting)]; }
+const SizeSettingInfo& sizeSettingInfo(SizeSetting setting) {
+    return kSettings[static_cast<int>(setting)];
+}
 
 const SizeSettingInfo* sizeSettingFor(std::string_view inputkind) {
     for (const SizeSettingInfo& info : kSettings) {

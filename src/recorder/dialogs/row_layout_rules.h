@@ -41,11 +41,11 @@ enum class SizeSetting { RowHeight, TableHeight, TableWidth };
 
 struct SizeSettingInfo {
     SizeSetting setting;
-    const char* inputkind;   // "行高": the dialog's inputkind
-    const char* caption;     // the dialog's window caption
-    const char* groupTitle;  // its group box caption
+    const char* inputkind;  // "行高": the dialog's inputkind
+    const char* caption;    // the dialog's window caption
+    const char* groupTitle; // its group box caption
     const char* noteLines[2];
-    int maximum;             // the largest value accepted, in pixels
+    int maximum; // the largest value accepted, in pixels
 };
 
 const SizeSettingInfo& sizeSettingInfo(SizeSetting setting);
