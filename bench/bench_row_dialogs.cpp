@@ -1,0 +1,115 @@
+// Adding a million rows through the add-rows dialog and deleting them again through the
+// delete-rows dialog, each as a user runs it: open from the menu, type the count, click.
+#include "app/startup.h"
+#include "app/window_set.h"
+#include "common/number_text.h"
+#include "common/prompted_field.h"
+#include "common/user_dialogs.h"
+#include "recorder/RecorderWindow.h"
+#include "recorder/TForm3.h"
+#include "recorder/dialogs/TForm8.h"
+#include "recorder/dialogs/TForm9.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kRows = 1'000'000;
+
+// Any box is a failed run: the dialogs must accept what the benchmark types.
+class NoBoxes final : public vantrel::UserDialogs {
+  public:
+    void message(QWidget*, vantrel::MessageIcon, const QString&, const QString& text) override {
+        shown = text;
+    }
+    bool question(QWidget*, const QString&, const QString&) override { return true; }
+    std::optional<QString> openFile(QWidget*, const vantrel::FileRequest&) override { return {}; }
+    std::optional<QString> saveFile(QWidget*, const vantrel::FileRequest&) override { return {}; }
+    QString shown;
+};
+
+void fillNineRows(vantrel::RecordTable& table) {
+    table.setRowCount(10);
+    for (int row = 1; row <= 9; ++row) {
+        table.setCell(1, row, vantrel::integerText(row + 1));
+        table.setCell(2, row, "2");
+        table.setCell(3, row, vantrel::integerText((row + 1) * (row + 1)));
+    }
+}
+
+struct Session {
+    NoBoxes dialogs;
+    vantrel::WindowSet windows{dialogs};
+    vantrel::RecorderWindow& recorder = *windows.forms().Form3;
+
+    Session() {
+        recorder.showForm();
+        fillNineRows(recorder.table());
+        recorder.tableChanged();
+        QCoreApplication::processEvents();
+    }
+
+    void menu(const char* item) { recorder.findChild<QAction*>(QString::fromLatin1(item))->trigger(); }
+
+    void addRows(int count) {
+        recorder.setCurrentRow(1);
+        menu("addmorerow");
+        windows.forms().Form8->addcount->setValue(QString::number(count));
+        windows.forms().Form8->add->click();
+        QCoreApplication::processEvents();
+    }
+
+    void deleteRows(int last) {
+        recorder.setCurrentRow(1);
+        menu("delmorerow");
+        windows.forms().Form9->addend->setValue(QString::number(last));
+        windows.forms().Form9->add->click();
+        QCoreApplication::processEvents();
+    }
+};
+
+void addMillionRowsThroughDialog(benchmark::State& state) {
+    Session session;
+    for (auto _ : state) {
+        session.addRows(kRows);
+        state.PauseTiming();
+        if (session.recorder.table().dataRows() != kRows + 9)
+            state.SkipWithError(session.dialogs.shown.toUtf8());
+        session.recorder.table().deleteRows(1, kRows);
+        session.recorder.tableChanged();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(addMillionRowsThroughDialog)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void deleteMillionRowsThroughDialog(benchmark::State& state) {
+    Session session;
+    for (auto _ : state) {
+        state.PauseTiming();
+        session.recorder.table().addRows(1, kRows);
+        for (int row = 1; row <= kRows; ++row)
+            session.recorder.table().setCell(1, row, "1.4142135623731");
+        session.recorder.tableChanged();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        session.deleteRows(kRows);
+        if (session.recorder.table().dataRows() != 9) state.SkipWithError(session.dialogs.shown.toUtf8());
+    }
+}
+BENCHMARK(deleteMillionRowsThroughDialog)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    vantrel::prepareApplication(application);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
