@@ -3,6 +3,7 @@
 #include "common/prompted_field.h"
 #include "recorder/result_rules.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QStyledItemDelegate>
@@ -24,6 +25,21 @@ CellEditor::CellEditor(QWidget* parent, int column, int row) : QLineEdit(parent)
     setFrame(false);
     // Input methods could only bring characters that the key filter refuses.
     setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
+bool CellEditor::event(QEvent* event) {
+    // The window's menu shortcuts come before the editor's own keys: Ctrl+Del deletes the row,
+    // not the next word, as it does when the grid itself has the focus.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+        for (const QAction* item : window()->findChildren<QAction*>()) {
+            if (item->shortcut() == pressed && item->isEnabled()) {
+                event->ignore();
+                return true;
+            }
+        }
+    }
+    return QLineEdit::event(event);
 }
 
 void CellEditor::keyPressEvent(QKeyEvent* event) {

@@ -21,6 +21,7 @@ public:
     int row() const { return row_; }
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

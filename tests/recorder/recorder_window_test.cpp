@@ -129,6 +129,18 @@ TEST_F(Recorders, OnlyDigitsPointAndMinusCanBeTyped) {
     EXPECT_EQ(power.tavke->openEditor(), nullptr);
 }
 
+TEST_F(Recorders, TypingOnACellOpensTheEditorWithTheTypedText) {
+    enter(power, 1, 1, "55");
+    power.setCurrentRow(1);
+    focus(power.tavke);
+    type(power.tavke, "7");
+    ASSERT_NE(power.tavke->openEditor(), nullptr);
+    EXPECT_EQ(cell(power, 1, 1), "7");
+    type(power.tavke->openEditor(), "8");
+    leave(power);
+    EXPECT_EQ(cell(power, 1, 1), "78");
+}
+
 TEST_F(Recorders, MinusInTheExponentKeepsThePowerButClearsTheRoot) {
     for (RecorderWindow* window : {&power, &root}) {
         enter(*window, 1, 1, window == &power ? "2" : "8");
@@ -279,6 +291,20 @@ TEST_F(Recorders, AltShortcutsRunTheFormatCommandsBeforeTheMenuTitles) {
     // Alt+S is also the access key of "数据(&S)".
     QTest::keyClick(power.tavke, Qt::Key_S, Qt::AltModifier);
     EXPECT_EQ(power.table().layout.columnWidths[0], 30);
+}
+
+TEST_F(Recorders, RowShortcutsWorkOnTheGridAndInTheEditor) {
+    power.showForm();
+    fillRows(power, 3);
+    focus(power.tavke);
+    QTest::keyClick(power.tavke, Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(power.stat1->text(0), "表格行数：4行");
+    CellEditor* editor = openCell(power, 1, 2);
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(power.stat1->text(0), "表格行数：3行");
+    EXPECT_EQ(cell(power, 1, 2), "a2");
+    EXPECT_EQ(power.tavke->openEditor(), nullptr);
 }
 
 TEST_F(Recorders, DefaultFormatRestoresTheLayoutAndTheWindowSize) {
