@@ -22,7 +22,7 @@ using namespace vantrel;
 
 // Every file dialog picks the same file; boxes are not shown.
 class FixedFileDialogs final : public UserDialogs {
-public:
+  public:
     QString path;
     void message(QWidget*, MessageIcon, const QString&, const QString&) override {}
     bool question(QWidget*, const QString&, const QString&) override { return true; }
@@ -37,7 +37,8 @@ const std::string& tenMegabyteFile() {
         ResultLines lines;
         std::size_t bytes = 0;
         while (bytes < 10'000'000) {
-            for (const std::string& line : report) bytes += line.size() + 2;
+            for (const std::string& line : report)
+                bytes += line.size() + 2;
             lines.insert(lines.end(), report.begin(), report.end());
         }
         const std::string file = "/tmp/vantrel-bench-" + std::to_string(::getpid()) + ".rtresult";
@@ -62,7 +63,8 @@ struct EstimationWindow {
 };
 
 void loadTenMegabyteLines(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(loadResultsFile(tenMegabyteFile()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(loadResultsFile(tenMegabyteFile()));
 }
 BENCHMARK(loadTenMegabyteLines)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -81,14 +83,22 @@ void appendThousandReports(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         window.form.clearingClick();
-        for (int copies = 0; copies < state.range(0); ++copies) window.form.addingClick();
+        for (int copies = 0; copies < state.range(0); ++copies)
+            window.form.addingClick();
         QCoreApplication::processEvents();
         state.ResumeTiming();
-        for (int i = 0; i < 1000; ++i) window.form.gotorootClick();
+        for (int i = 0; i < 1000; ++i)
+            window.form.gotorootClick();
         QCoreApplication::processEvents();
     }
 }
-BENCHMARK(appendThousandReports)->Arg(0)->Arg(1)->Arg(3)->ArgNames({"after10MBx"})->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(appendThousandReports)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(3)
+    ->ArgNames({"after10MBx"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace
 

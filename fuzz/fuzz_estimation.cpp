@@ -33,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
         check(lines.size() >= 5);
         check(lines[0] == std::string(50, '*'));
         check(lines[1].size() >= 2 && lines[1].compare(lines[1].size() - 2, 2, ".\n") == 0);
-        for (std::size_t i = 2; i < lines.size(); ++i) check(lines[i].find_first_of("\r\n") == std::string::npos);
+        for (std::size_t i = 2; i < lines.size(); ++i)
+            check(lines[i].find_first_of("\r\n") == std::string::npos);
     } catch (const vantrel::Warning&) {
     } catch (const vantrel::Failure&) {
     }

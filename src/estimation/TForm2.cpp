@@ -45,12 +45,15 @@ FileRequest resultsFileRequest() {
     return request;
 }
 
-std::string fieldText(const QLineEdit* field) { return field->text().toStdString(); }
+std::string fieldText(const QLineEdit* field) {
+    return field->text().toStdString();
+}
 
 } // namespace
 
 TForm2::TForm2(AppContext& context)
-    : FormBase(context, QStringLiteral("开方估算 - Vantrel V1.2"), QSize(kClientWidth, 346), FrameKind::Window) {
+    : FormBase(context, QStringLiteral("开方估算 - Vantrel V1.2"), QSize(kClientWidth, 346),
+               FrameKind::Window) {
     title = new QLabel(QStringLiteral("开方估算"), client());
     title->setObjectName(QStringLiteral("title"));
     title->setFont(heitiFont(20));
@@ -68,8 +71,8 @@ void TForm2::createInputs() {
     kfcal = groupBox(client(), "kfcal", QStringLiteral("开方运算"), QRect(kGroupLeft, 36, kGroupWidth, 62));
     xextracted = inputField(kfcal, "xextracted", kEstimationRadicandPrompt, decimalKeyPasses,
                             QStringLiteral("开方运算 被开方数"), QRect(10, kFieldTop, 150, kFieldHeight));
-    xtime = inputField(kfcal, "xtime", kEstimationIndexPrompt, decimalKeyPasses, QStringLiteral("开方运算 根指数"),
-                       QRect(166, kFieldTop, 112, kFieldHeight));
+    xtime = inputField(kfcal, "xtime", kEstimationIndexPrompt, decimalKeyPasses,
+                       QStringLiteral("开方运算 根指数"), QRect(166, kFieldTop, 112, kFieldHeight));
 
     wucha = new QLineEdit(QStringLiteral("误差小于"), kfcal);
     wucha->setObjectName(QStringLiteral("wucha"));
@@ -94,7 +97,8 @@ void TForm2::createInputs() {
 }
 
 void TForm2::createResults() {
-    jieguo = groupBox(client(), "jieguo", QStringLiteral("估算结果"), QRect(kGroupLeft, 104, kGroupWidth, 236));
+    jieguo =
+        groupBox(client(), "jieguo", QStringLiteral("估算结果"), QRect(kGroupLeft, 104, kGroupWidth, 236));
     jieguocontent = new ResultsArea(jieguo);
     jieguocontent->setObjectName(QStringLiteral("jieguocontent"));
     jieguocontent->setAccessibleName(QStringLiteral("估算结果"));
@@ -120,13 +124,15 @@ void TForm2::createMenu() {
         QAction* action = results->addAction(QString::fromUtf8(item.caption));
         action->setObjectName(QString::fromLatin1(item.name));
         action->setShortcut(QKeySequence(item.shortcut));
-        connect(action, &QAction::triggered, this, command([this, handler = item.handler] { (this->*handler)(); }));
+        connect(action, &QAction::triggered, this,
+                command([this, handler = item.handler] { (this->*handler)(); }));
     }
 }
 
 void TForm2::setFocusOrder() {
     QWidget* const order[] = {xextracted, xtime, wucha, xnumber, Acal, jieguocontent};
-    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 void TForm2::gotorootClick() {
@@ -154,7 +160,8 @@ void TForm2::savingClick() {
     const auto path = dialogs().saveFile(this, request);
     if (!path) return;
     saveResultsFile(path->toStdString(), jieguocontent->lines());
-    dialogs().message(this, MessageIcon::Information, QStringLiteral("保存成功"), QStringLiteral("求根结果保存成功！"));
+    dialogs().message(this, MessageIcon::Information, QStringLiteral("保存成功"),
+                      QStringLiteral("求根结果保存成功！"));
 }
 
 void TForm2::addingClick() {
@@ -163,6 +170,8 @@ void TForm2::addingClick() {
     jieguocontent->appendLines(loadResultsFile(path->toStdString()));
 }
 
-void TForm2::clearingClick() { jieguocontent->clearLines(); }
+void TForm2::clearingClick() {
+    jieguocontent->clearLines();
+}
 
 } // namespace vantrel

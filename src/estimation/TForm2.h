@@ -17,7 +17,7 @@ struct FileRequest;
 
 class TForm2 : public FormBase {
     Q_OBJECT
-public:
+  public:
     explicit TForm2(AppContext& context);
 
     QLabel* title;
@@ -35,7 +35,7 @@ public:
     void addingClick();
     void clearingClick();
 
-private:
+  private:
     void createInputs();
     void createResults();
     void createMenu();

@@ -10,7 +10,8 @@ namespace {
 QString joined(const ResultLines& lines) {
     std::string text;
     std::size_t size = 0;
-    for (const std::string& line : lines) size += line.size() + 1;
+    for (const std::string& line : lines)
+        size += line.size() + 1;
     text.reserve(size);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i > 0) text += '\n';

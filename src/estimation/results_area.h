@@ -10,7 +10,7 @@ namespace vantrel {
 
 class ResultsArea : public QPlainTextEdit {
     Q_OBJECT
-public:
+  public:
     explicit ResultsArea(QWidget* parent);
 
     // The lines as they are saved; wrapping for display never splits one. A report heading
@@ -21,7 +21,7 @@ public:
     void replaceLines(ResultLines lines);
     void clearLines();
 
-private:
+  private:
     ResultLines lines_;
 };
 

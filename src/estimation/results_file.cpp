@@ -8,7 +8,8 @@ namespace vantrel {
 
 std::string resultsFileBytes(const ResultLines& lines) {
     std::size_t size = 0;
-    for (const std::string& line : lines) size += line.size() + 2;
+    for (const std::string& line : lines)
+        size += line.size() + 2;
     std::string text;
     text.reserve(size);
     for (const std::string& line : lines) {

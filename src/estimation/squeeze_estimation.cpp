@@ -10,10 +10,14 @@ namespace {
 
 const char* const kSeparator = "**************************************************";
 
-bool blank(const std::string& text, const char* prompt) { return text.empty() || text == prompt; }
+bool blank(const std::string& text, const char* prompt) {
+    return text.empty() || text == prompt;
+}
 
 // The general number format's length in characters (it writes ASCII only).
-int writtenLength(long double value) { return static_cast<int>(formatNumber(value).size()); }
+int writtenLength(long double value) {
+    return static_cast<int>(formatNumber(value).size());
+}
 
 void validate(const EstimationFields& fields) {
     if (blank(fields.radicand, kEstimationRadicandPrompt)) throw Warning("被开方数不能为空！");
@@ -34,7 +38,7 @@ enum class Step { First, Next };
 
 // Writes the sentences of one report; P(v) is v to the power n, formatted from its extended value.
 class ReportWriter {
-public:
+  public:
     ReportWriter(double radicand, double index)
         : index_(index), radicand_(formatNumber(radicand)), indexNumber_(formatNumber(index)),
           indexText_(index > 0 ? indexNumber_ : "(" + indexNumber_ + ")") {}
@@ -43,15 +47,17 @@ public:
 
     std::string positive(const char* arrow, Step step, Bracket b) const {
         const std::string k = formatNumber(b.lower), j = formatNumber(b.upper);
-        return arrow + because(step) + k + "^" + indexText_ + "=" + power(b.lower) + "<" + radicand_ + "，" + j +
-               "^" + indexText_ + "=" + power(b.upper) + ">" + radicand_ + "，所以" + k + "<x<" + j + "。";
+        return arrow + because(step) + k + "^" + indexText_ + "=" + power(b.lower) + "<" + radicand_ + "，" +
+               j + "^" + indexText_ + "=" + power(b.upper) + ">" + radicand_ + "，所以" + k + "<x<" + j +
+               "。";
     }
 
     // Odd index, negative radicand: the power's sign stands in the text.
     std::string negative(Step step, Bracket b) const {
         const std::string k = formatNumber(b.lower), j = formatNumber(b.upper);
-        return because(step) + "(-" + k + ")^" + indexText_ + "=-" + power(b.lower) + ">" + radicand_ + "，(-" + j +
-               ")^" + indexText_ + "=-" + power(b.upper) + "<" + radicand_ + "，所以-" + k + ">x>-" + j + "。";
+        return because(step) + "(-" + k + ")^" + indexText_ + "=-" + power(b.lower) + ">" + radicand_ +
+               "，(-" + j + ")^" + indexText_ + "=-" + power(b.upper) + "<" + radicand_ + "，所以-" + k +
+               ">x>-" + j + "。";
     }
 
     // Even index: an even power of -K equals K to that power, so no sign. Its step lines
@@ -59,18 +65,21 @@ public:
     std::string evenNegative(Step step, Bracket b) const {
         const std::string k = formatNumber(b.lower), j = formatNumber(b.upper);
         const std::string& written = step == Step::First ? indexText_ : indexNumber_;
-        return "→" + because(step) + "(-" + k + ")^" + written + "=" + power(b.lower) + "<" + radicand_ + "，(-" +
-               j + ")^" + written + "=" + power(b.upper) + ">" + radicand_ + "，所以-" + k + ">x>-" + j + "。";
+        return "→" + because(step) + "(-" + k + ")^" + written + "=" + power(b.lower) + "<" + radicand_ +
+               "，(-" + j + ")^" + written + "=" + power(b.upper) + ">" + radicand_ + "，所以-" + k + ">x>-" +
+               j + "。";
     }
 
     static std::string positiveEnd(const char* arrow, Bracket b) {
-        return std::string(arrow) + "因此x大约是" + formatNumber(b.lower) + "或" + formatNumber(b.upper) + "。";
+        return std::string(arrow) + "因此x大约是" + formatNumber(b.lower) + "或" + formatNumber(b.upper) +
+               "。";
     }
     static std::string negativeEnd(const char* arrow, Bracket b) {
-        return std::string(arrow) + "因此x大约是-" + formatNumber(b.lower) + "或-" + formatNumber(b.upper) + "。";
+        return std::string(arrow) + "因此x大约是-" + formatNumber(b.lower) + "或-" + formatNumber(b.upper) +
+               "。";
     }
 
-private:
+  private:
     static std::string because(Step step) { return step == Step::First ? "因为" : "又因为"; }
     std::string power(double value) const { return formatNumber(Power(value, index_)); }
 
@@ -121,7 +130,8 @@ Bracket bracketAt(double rounded, double scale) {
     const long double product = static_cast<long double>(rounded) * scale;
     const long double lower = std::floor(product);
     const long double upper = std::ceil(product);
-    if (!(lower >= -9223372036854775808.0L && upper < 9223372036854775808.0L)) throw Warning(kEstimationTooFine);
+    if (!(lower >= -9223372036854775808.0L && upper < 9223372036854775808.0L))
+        throw Warning(kEstimationTooFine);
     return {toDouble(divide(static_cast<std::int64_t>(lower), scale)),
             toDouble(divide(static_cast<std::int64_t>(upper), scale))};
 }

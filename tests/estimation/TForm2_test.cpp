@@ -11,8 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTextBlock>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <gtest/gtest.h>
 
 namespace vantrel {
@@ -23,7 +23,7 @@ using namespace testing;
 const QString kSeparator(50, QLatin1Char('*'));
 
 class EstimationWindow : public ::testing::Test {
-protected:
+  protected:
     App app;
     TForm2& form = *app.forms().Form2;
     QTemporaryDir folder;
@@ -88,7 +88,8 @@ TEST_F(EstimationWindow, TabGoesThroughTheFieldsInOrder) {
     // Tab skips the children that take no focus, such as the scroll bars.
     auto nextTabStop = [](const QWidget* widget) {
         QWidget* next = widget->nextInFocusChain();
-        while (!(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
+        while (!(next->focusPolicy() & Qt::TabFocus))
+            next = next->nextInFocusChain();
         return next;
     };
     const QWidget* current = form.xextracted;
@@ -199,7 +200,8 @@ TEST_F(EstimationWindow, MenuItemsHaveTheirCaptionsAndShortcuts) {
 
 TEST_F(EstimationWindow, CancellingAFileDialogChangesNothing) {
     estimate("2", "2");
-    for (const char* item : {"reading", "saving", "adding"}) withFile(item, QString());
+    for (const char* item : {"reading", "saving", "adding"})
+        withFile(item, QString());
     EXPECT_EQ(lines().size(), 12u);
     EXPECT_TRUE(app.dialogs.shown.empty());
     const QStringList filters{"求根结果文件(*.rtresult)", "文本文件(*.txt)"};
@@ -263,7 +265,8 @@ TEST_F(EstimationWindow, AFileThatCannotBeReadLeavesTheResultsAsTheyWere) {
         withFile(item, missing);
         EXPECT_EQ(app.dialogs.last().title, "Vantrel");
         EXPECT_EQ(app.dialogs.last().icon, MessageIcon::Error);
-        EXPECT_EQ(app.dialogs.last().text, "Cannot open file \"" + missing + "\". No such file or directory.");
+        EXPECT_EQ(app.dialogs.last().text,
+                  "Cannot open file \"" + missing + "\". No such file or directory.");
         EXPECT_EQ(lines().size(), 12u) << item;
     }
 }

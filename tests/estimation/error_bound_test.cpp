@@ -15,9 +15,9 @@ struct KeyCase {
 
 TEST(ErrorBoundKeyFilter, OnlyOnesZerosAndOnePoint) {
     const KeyCase cases[] = {
-        {U'0', "", true},         {U'1', "0.0", true},  {U'.', "0", true},  {U'.', "0.1", false},
-        {U'.', "1.", false},      {U'2', "", false},    {U'9', "0.", false}, {U'-', "", false},
-        {kBackspace, "0.1", true}, {kEnter, "0.1", true}, {U'a', "", false},  {U'误', "", false},
+        {U'0', "", true},          {U'1', "0.0", true},   {U'.', "0", true},   {U'.', "0.1", false},
+        {U'.', "1.", false},       {U'2', "", false},     {U'9', "0.", false}, {U'-', "", false},
+        {kBackspace, "0.1", true}, {kEnter, "0.1", true}, {U'a', "", false},   {U'误', "", false},
     };
     for (const KeyCase& c : cases)
         EXPECT_EQ(errorBoundKeyPasses(c.typed, c.current), c.passes)

@@ -39,7 +39,8 @@ TEST(ResultsFileBytes, EveryLineEndsWithCrLfInGbk) {
         {"what GBK cannot hold becomes ?", {"a\xF0\x9F\x98\x80z"}, "a?z\r\n"},
         {"long lines are never split", {std::string(5000, '7')}, std::string(5000, '7') + "\r\n"},
     };
-    for (const BytesCase& c : cases) EXPECT_EQ(resultsFileBytes(c.lines), c.bytes) << c.name;
+    for (const BytesCase& c : cases)
+        EXPECT_EQ(resultsFileBytes(c.lines), c.bytes) << c.name;
 }
 
 TEST(ResultsFileLines, SplitAtEveryKindOfLineEnd) {
@@ -58,7 +59,8 @@ TEST(ResultsFileLines, SplitAtEveryKindOfLineEnd) {
         {"Chinese from GBK", {"因为"}, "\xD2\xF2\xCE\xAA\r\n"},
         {"invalid GBK becomes U+FFFD", {"\xEF\xBF\xBD", "x"}, "\x81\r\nx"},
     };
-    for (const BytesCase& c : cases) EXPECT_EQ(resultsFileLines(c.bytes), c.lines) << c.name;
+    for (const BytesCase& c : cases)
+        EXPECT_EQ(resultsFileLines(c.bytes), c.lines) << c.name;
 }
 
 TEST(ResultsFileLines, AReportWrittenAsTwelveLinesReadsBackAsThirteen) {
@@ -77,7 +79,7 @@ TEST(ResultsFileLines, AReportWrittenAsTwelveLinesReadsBackAsThirteen) {
 
 // A folder of its own per test, removed afterwards.
 class ResultsFiles : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char pattern[] = "/tmp/vantrel-results-XXXXXX";
         ASSERT_NE(::mkdtemp(pattern), nullptr);
@@ -96,7 +98,8 @@ protected:
         std::ofstream(file, std::ios::binary) << bytes;
     }
     std::size_t entries() const {
-        return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+        return static_cast<std::size_t>(
+            std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
     }
     // Enough text to overflow a small file system or file size limit.
     static ResultLines manyLines() { return ResultLines(4000, std::string(60, '8')); }

@@ -76,7 +76,8 @@ TEST(SqueezeEstimation, NegativeIndexIsParenthesisedExceptInHeadingAndEvenNegati
     EXPECT_EQ(lines[3], "→因为0.7^(-2)=2.04081632653061<2，0.8^(-2)=1.5625>2，所以0.7<x<0.8。");
     EXPECT_EQ(lines[4], "→又因为0.7^(-2)=2.04081632653061<2，0.71^(-2)=1.98373338623289>2，所以0.7<x<0.71。");
     EXPECT_EQ(lines[7], "→因为(-0.7)^(-2)=2.04081632653061<2，(-0.8)^(-2)=1.5625>2，所以-0.7>x>-0.8。");
-    EXPECT_EQ(lines[8], "→又因为(-0.7)^-2=2.04081632653061<2，(-0.71)^-2=1.98373338623289>2，所以-0.7>x>-0.71。");
+    EXPECT_EQ(lines[8],
+              "→又因为(-0.7)^-2=2.04081632653061<2，(-0.71)^-2=1.98373338623289>2，所以-0.7>x>-0.71。");
 }
 
 TEST(SqueezeEstimation, WholeRoundedRootGivesEqualBrackets) {
@@ -102,8 +103,8 @@ TEST(SqueezeEstimation, FineBoundsAreSqueezedWithSixtyFourBitBrackets) {
     ASSERT_EQ(lines.size(), 2u + 2 * (1 + 1 + 13 + 1));
     EXPECT_EQ(lines[17], "→因此x大约是1.4142135623731或1.4142135623732。");
     EXPECT_EQ(estimateRoot({"10", "2", "0.00000001"})[12], "→又因为3.16227766^2=9.99999999893508<10，"
-                                                            "3.162277661^2=10.0000000052596>10，"
-                                                            "所以3.16227766<x<3.162277661。");
+                                                           "3.162277661^2=10.0000000052596>10，"
+                                                           "所以3.16227766<x<3.162277661。");
 }
 
 struct WarningCase {
@@ -111,7 +112,9 @@ struct WarningCase {
     EstimationFields fields;
     const char* warning;
 };
-void PrintTo(const WarningCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const WarningCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class EstimationWarnings : public ::testing::TestWithParam<WarningCase> {};
 
@@ -144,7 +147,9 @@ struct FailureCase {
     EstimationFields fields;
     const char* failure;
 };
-void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const FailureCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class EstimationFailures : public ::testing::TestWithParam<FailureCase> {};
 
@@ -165,7 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"BoundDoubleZero", {"2", "2", "00"}, "Floating point division by zero"},
         FailureCase{"RootTooLargeToTest", {"1000000.5", "1", "0.1"}, "Invalid floating point operation"},
         FailureCase{"RoundingBeyond64Bits", {"10000.5", "2", "0.3"}, "Invalid floating point operation"},
-        FailureCase{"ZeroBracketToANegativePower", {"1000000", "-2", "0.1"}, "Floating point division by zero"}),
+        FailureCase{
+            "ZeroBracketToANegativePower", {"1000000", "-2", "0.1"}, "Floating point division by zero"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Bracket, FloorAndCeilingAtTheScale) {
