@@ -167,6 +167,15 @@ TEST_F(EstimationWindow, ErrorBoundTakesOnesZerosAndOnePoint) {
     }
 }
 
+TEST_F(EstimationWindow, BracketsBeyondSixtyFourBitsAreRefusedWithAWarning) {
+    clearField(form.xnumber);
+    type(form.xnumber, "0.100101100001");
+    estimate("1000001", "2");
+    EXPECT_EQ(app.dialogs.last().title, "警告");
+    EXPECT_EQ(app.dialogs.last().text, "被开方数过大或误差过小，无法估算！");
+    EXPECT_TRUE(lines().empty());
+}
+
 TEST_F(EstimationWindow, ABoundOfZeroPointZeroEndsInADivisionByZero) {
     clearField(form.xnumber);
     type(form.xnumber, "0.0");

@@ -138,6 +138,9 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"CubeOfEight", {"8", "3", "0.1"}, kRational},
         WarningCase{"OneAndAHalf", {"2.25", "2", "0.1"}, kRational},
         WarningCase{"Zero", {"0", "2", "0.1"}, kRational},
+        // 1/ε is "9.98990021078699" unrounded but "9.989900210787" as a double: 15 decimals
+        // steps at only 15 rounding places, so the last bracket needs H·10^16, beyond 64 bits.
+        WarningCase{"BracketsBeyond64Bits", {"1000001", "2", "0.100101100001"}, kEstimationTooFine},
         // Read first: the exact root is refused even when the bound would fail.
         WarningCase{"ExactBeforeBound", {"4", "2", "0"}, kRational}),
     [](const auto& info) { return std::string(info.param.name); });
