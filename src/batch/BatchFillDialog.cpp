@@ -55,6 +55,9 @@ QComboBox* BatchFillDialog::list(const char* name, const QString& accessibleName
     // The combo box hands its keys and focus changes to the line edit, which filters them.
     created->setLineEdit(new PromptedField(created, prompt, filter));
     created->setInsertPolicy(QComboBox::NoInsert);
+    // Inline completion would select the completed tail, and the key filters count a selected
+    // "." as present: "0" completed to "0.1" would refuse the "." of "0.5".
+    created->setCompleter(nullptr);
     created->setAccessibleName(accessibleName);
     created->setGeometry(geometry);
     return created;
