@@ -85,7 +85,10 @@ class ResultsFiles : public ::testing::Test {
         ASSERT_NE(::mkdtemp(pattern), nullptr);
         folder = pattern;
     }
-    void TearDown() override { fs::remove_all(folder); }
+    void TearDown() override {
+        if (mounted) ::umount(folder.c_str());
+        fs::remove_all(folder);
+    }
 
     std::string path(const char* name) const { return (folder / name).string(); }
     static std::string contents(const std::string& file) {
@@ -105,6 +108,7 @@ class ResultsFiles : public ::testing::Test {
     static ResultLines manyLines() { return ResultLines(4000, std::string(60, '8')); }
 
     fs::path folder;
+    bool mounted = false;
 };
 
 TEST_F(ResultsFiles, SavedLinesLoadBack) {
@@ -140,13 +144,13 @@ TEST_F(ResultsFiles, ASaveThatCannotCreateLeavesTheOldFile) {
 TEST_F(ResultsFiles, AFullDiskFailsTheSaveAndKeepsTheOldFile) {
     if (::mount("vantrel-test", folder.c_str(), "tmpfs", 0, "size=64k") != 0)
         GTEST_SKIP() << "cannot mount a tmpfs here";
+    mounted = true;
     const std::string file = path("full.rtresult");
     write(file, "old\r\n");
     EXPECT_THROW_MSG(saveResultsFile(file, manyLines()), Failure,
                      "Cannot create file \"" + file + "\". No space left on device");
     EXPECT_EQ(contents(file), "old\r\n");
     EXPECT_EQ(entries(), 1u) << "the temporary file was left behind";
-    ::umount(folder.c_str());
 }
 
 // A write cut short by the file size limit, in a child process so the limit stays there.
