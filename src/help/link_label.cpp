@@ -2,6 +2,7 @@
 
 #include "common/fonts.h"
 
+#include <QAccessibleWidget>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -10,8 +11,34 @@
 #include <QStyleOptionFocusRect>
 
 namespace vantrel::help {
+namespace {
+
+// What a screen reader sees: a link named by its text, with the press action.
+class AccessibleLink : public QAccessibleWidget {
+public:
+    explicit AccessibleLink(LinkLabel* link) : QAccessibleWidget(link, QAccessible::Link) {}
+
+    QStringList actionNames() const override { return QAccessibleWidget::actionNames() << pressAction(); }
+    void doAction(const QString& action) override {
+        if (action == pressAction()) static_cast<LinkLabel*>(widget())->activate();
+        else QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface* accessibleLinkFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String(LinkLabel::staticMetaObject.className()) && object && object->isWidgetType())
+        return new AccessibleLink(static_cast<LinkLabel*>(object));
+    return nullptr;
+}
+
+} // namespace
 
 LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(parent) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(accessibleLinkFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setTextFormat(Qt::PlainText);
     setText(text);
     setAccessibleName(text);

@@ -1,5 +1,6 @@
 // A label that opens something, like a link on a web page: hand pointer, link colour and
 // underline, activated by a click or, once it has the keyboard focus, by Enter or Space.
+// Screen readers announce it as a link that can be pressed.
 #pragma once
 
 #include <QLabel>
@@ -10,6 +11,9 @@ class LinkLabel : public QLabel {
     Q_OBJECT
 public:
     LinkLabel(const QString& text, QWidget* parent);
+
+    // Follows the link, as a click does.
+    void activate() { emit activated(); }
 
 signals:
     void activated();

@@ -213,14 +213,22 @@ TEST_F(HelpPages, LinksShowAPictureAndAHandPointer) {
     EXPECT_LT(help.Label11->y(), help.Label19->y());
 }
 
-TEST_F(HelpPages, ScreenReadersHearWordsNotMarkup) {
+TEST_F(HelpPages, ScreenReadersHearWordsNotMarkupAndCanFollowTheLinks) {
     auto& help = *app.forms().Form5;
     for (const help::LinkLabel* link : {help.Label11, help.Label19}) {
         QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(const_cast<help::LinkLabel*>(link));
         ASSERT_NE(reader, nullptr);
         EXPECT_EQ(reader->text(QAccessible::Name), link->text());
+        EXPECT_EQ(reader->role(), QAccessible::Link);
         EXPECT_TRUE(reader->state().focusable);
     }
+    QAccessibleActionInterface* press = QAccessible::queryAccessibleInterface(help.Label19)->actionInterface();
+    ASSERT_NE(press, nullptr);
+    ASSERT_TRUE(press->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    app.forms().Form51->close();
+    ASSERT_FALSE(app.forms().Form51->isVisible());
+    press->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(app.forms().Form51->isVisible());
     for (FormBase* page : pages) {
         for (QLabel* label : page->findChildren<QLabel*>()) {
             if (!label->pixmap().isNull()) continue;
