@@ -126,6 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"PowerNegativeFraction", Power, "-8", "0.5", "0.5", "Invalid floating point operation"},
         FailureCase{"PowerOverflow", Power, "10", "400", "400", "Floating point overflow"},
         FailureCase{"PowerNegativeExponentOverflow", Power, "1E200", "-30", "-30", "Floating point overflow"},
+        FailureCase{"PowerBeyondDoubleBeforeDividing", Power, "1E200", "-2", "-2", "Floating point overflow"},
         FailureCase{"RootIndexZero", Root, "6", "0", "6", "Floating point division by zero"},
         FailureCase{"RootEditedNotANumber", Root, "8", "3", "1.2.3",
                     "'1.2.3' is not a valid floating point value"},
