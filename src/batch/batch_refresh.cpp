@@ -27,10 +27,9 @@ std::optional<std::string> batchResult(RecorderKind kind, std::string_view a, st
 void refreshResults(RecorderKind kind, RecordTable& table, int first, int last) {
     last = std::min(last, table.dataRows());
     for (int row = std::max(first, 1); row <= last; ++row) {
-        // Copies: the views die with the next write to the table.
-        const std::string a(table.cell(1, row));
-        const std::string b(table.cell(2, row));
-        if (auto result = batchResult(kind, a, b)) table.setCell(3, row, *result);
+        // The operand views are read up before the write that would invalidate them.
+        if (auto result = batchResult(kind, table.cell(1, row), table.cell(2, row)))
+            table.setCell(3, row, *result);
     }
 }
 
