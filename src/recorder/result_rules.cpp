@@ -19,9 +19,14 @@ bool callsForClearing(std::string_view edited) {
 std::string powerComputation(std::string_view a, std::string_view b) {
     const double base = readDouble(a);
     const double exponent = readDouble(b);
+    return powerOfValues(base, exponent);
+}
+
+std::string powerOfValues(double base, double exponent) {
     // A negative whole exponent divides 1 by the positive power; a positive power beyond the
     // double range is an overflow here, not a result that quietly reads as 0.
-    if (exponent < 0 && isWhole(exponent) && exponent >= -2147483647.0) (void)toDouble(Power(base, -exponent));
+    if (exponent < 0 && isWhole(exponent) && exponent >= -2147483647.0)
+        (void)toDouble(Power(base, -exponent));
     return formatNumber(toDouble(Power(base, exponent)));
 }
 

@@ -23,6 +23,8 @@ bool callsForClearing(std::string_view edited);
 
 // Power(value of a, value of b) in the general number format.
 std::string powerComputation(std::string_view a, std::string_view b);
+// The same for values already read; the batch power rule takes negative bases through it.
+std::string powerOfValues(double base, double exponent);
 // The root of the value of a with index the value of b; nothing for a negative radicand
 // with an even index (the result cell then keeps what it held).
 std::optional<std::string> rootComputation(std::string_view a, std::string_view b);
