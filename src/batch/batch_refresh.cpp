@@ -11,9 +11,9 @@ namespace vantrel {
 std::string batchPowerResult(std::string_view a, std::string_view b) {
     const double base = readDouble(a);
     const double exponent = readDouble(b);
-    if (base >= 0) return formatNumber(toDouble(Power(base, exponent)));
+    if (base >= 0) return powerOfValues(base, exponent);
     // Through the magnitude, so a fractional exponent of a negative base gives a number too.
-    std::string magnitude = formatNumber(toDouble(Power(-base, exponent)));
+    std::string magnitude = powerOfValues(-base, exponent);
     if (isWhole(exponent / 2)) return magnitude;
     return "-" + magnitude;
 }

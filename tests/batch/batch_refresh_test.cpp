@@ -50,6 +50,8 @@ TEST(BatchResult, Failures) {
     EXPECT_THROW_MSG(batchResult(Power, "2", "5-"), Failure, "'5-' is not a valid floating point value");
     EXPECT_THROW_MSG(batchResult(Power, "0", "-1"), Failure, "Floating point division by zero");
     EXPECT_THROW_MSG(batchResult(Power, "10", "400"), Failure, "Floating point overflow");
+    // As the cell-edit rule: 1 divided by a power beyond double is an overflow, not "0".
+    EXPECT_THROW_MSG(batchResult(Power, "-10", "-400"), Failure, "Floating point overflow");
 }
 
 TEST(RefreshResults, ComputesTheSpanOnlyAndStopsAtTheLastDataRow) {
