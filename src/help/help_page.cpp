@@ -45,13 +45,20 @@ QString richLine(const Line& line) {
 
 QColor inkColor(Ink ink) {
     switch (ink) {
-    case Ink::Maroon: return QColor(0x80, 0x00, 0x00);
-    case Ink::Teal: return QColor(0x00, 0x80, 0x80);
-    case Ink::Navy: return QColor(0x00, 0x00, 0x80);
-    case Ink::Red: return QColor(0xFF, 0x00, 0x00);
-    case Ink::Purple: return QColor(0x80, 0x00, 0x80);
-    case Ink::Blue: return QColor(0x00, 0x00, 0xFF);
-    case Ink::Body: break;
+    case Ink::Maroon:
+        return QColor(0x80, 0x00, 0x00);
+    case Ink::Teal:
+        return QColor(0x00, 0x80, 0x80);
+    case Ink::Navy:
+        return QColor(0x00, 0x00, 0x80);
+    case Ink::Red:
+        return QColor(0xFF, 0x00, 0x00);
+    case Ink::Purple:
+        return QColor(0x80, 0x00, 0x80);
+    case Ink::Blue:
+        return QColor(0x00, 0x00, 0xFF);
+    case Ink::Body:
+        break;
     }
     return QColor(Qt::black);
 }
@@ -102,8 +109,8 @@ int sectionHeight(bool hasCaption, int lineCount) {
     return (hasCaption ? kCaptionBand : kPlainBand) + lineCount * kLinePitch + kBottomPad;
 }
 
-QGroupBox* placeSection(QWidget* page, const QString& caption, std::initializer_list<Line> lines, Column column,
-                        int top, Ink captionInk) {
+QGroupBox* placeSection(QWidget* page, const QString& caption, std::initializer_list<Line> lines,
+                        Column column, int top, Ink captionInk) {
     auto* frame = new QGroupBox(caption, page);
     frame->setFont(bodyFont(true));
     setInk(frame, captionInk);
@@ -118,7 +125,9 @@ QGroupBox* placeSection(QWidget* page, const QString& caption, std::initializer_
     return frame;
 }
 
-int nextTop(const QWidget* widget) { return widget->y() + widget->height() + kSectionGap; }
+int nextTop(const QWidget* widget) {
+    return widget->y() + widget->height() + kSectionGap;
+}
 
 QRect lineRect(const QGroupBox* frame, int index) {
     const int band = frame->title().isEmpty() ? kPlainBand : kCaptionBand;

@@ -28,9 +28,15 @@ struct Line {
 };
 
 // Shorthands for the kinds of line the pages use.
-inline Line plain(const QString& text) { return {text}; }
-inline Line inked(Ink ink, const QString& text) { return {text, ink}; }
-inline Line boldInk(Ink ink, const QString& text) { return {text, ink, true}; }
+inline Line plain(const QString& text) {
+    return {text};
+}
+inline Line inked(Ink ink, const QString& text) {
+    return {text, ink};
+}
+inline Line boldInk(Ink ink, const QString& text) {
+    return {text, ink, true};
+}
 inline Line led(Ink leadInk, const QString& lead, const QString& text) {
     return {text, Ink::Body, false, lead, leadInk};
 }
@@ -60,8 +66,8 @@ int placeLines(QWidget* page, std::initializer_list<Line> lines, Column column, 
 
 // A framed section with its caption (bold, in `captionInk`) and its lines; an empty caption
 // gives a plain frame.
-QGroupBox* placeSection(QWidget* page, const QString& caption, std::initializer_list<Line> lines, Column column,
-                 int top, Ink captionInk = Ink::Body);
+QGroupBox* placeSection(QWidget* page, const QString& caption, std::initializer_list<Line> lines,
+                        Column column, int top, Ink captionInk = Ink::Body);
 
 // The height placeSection gives a section of `lineCount` lines.
 int sectionHeight(bool hasCaption, int lineCount);

@@ -15,18 +15,21 @@ namespace {
 
 // What a screen reader sees: a link named by its text, with the press action.
 class AccessibleLink : public QAccessibleWidget {
-public:
+  public:
     explicit AccessibleLink(LinkLabel* link) : QAccessibleWidget(link, QAccessible::Link) {}
 
     QStringList actionNames() const override { return QAccessibleWidget::actionNames() << pressAction(); }
     void doAction(const QString& action) override {
-        if (action == pressAction()) static_cast<LinkLabel*>(widget())->activate();
-        else QAccessibleWidget::doAction(action);
+        if (action == pressAction())
+            static_cast<LinkLabel*>(widget())->activate();
+        else
+            QAccessibleWidget::doAction(action);
     }
 };
 
 QAccessibleInterface* accessibleLinkFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String(LinkLabel::staticMetaObject.className()) && object && object->isWidgetType())
+    if (className == QLatin1String(LinkLabel::staticMetaObject.className()) && object &&
+        object->isWidgetType())
         return new AccessibleLink(static_cast<LinkLabel*>(object));
     return nullptr;
 }
@@ -60,7 +63,8 @@ void LinkLabel::mousePressEvent(QMouseEvent* event) {
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
     // Like a button: the press and the release both on the link, so a press that is dragged
     // away can still be taken back.
-    const bool clicked = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool clicked =
+        pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
     event->accept();
     if (clicked) emit activated();

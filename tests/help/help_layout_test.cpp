@@ -24,7 +24,8 @@ struct HelpPages : ::testing::Test {
     FormBase* pages[3] = {app.forms().Form5, app.forms().Form51, app.forms().Form52};
 
     void SetUp() override {
-        for (FormBase* page : pages) page->showForm();
+        for (FormBase* page : pages)
+            page->showForm();
     }
 };
 
@@ -63,27 +64,37 @@ TEST_F(HelpPages, ShowTheirTextsWordForWord) {
         {EstimationManual, "“开方估算”通过夹逼法求出根为无理数的误差小于一定量的近似值，并提供了估算步骤。"},
         {EstimationManual, "估算步骤：输入被开方数、次数，以及误差小于多少，然后点击“开始估算”进行估算。"},
         {EstimationManual, "清除估算结果：选择“估算结果”菜单栏的“清除”即可清除所有估算结果。"},
-        {EstimationManual, "保存估算结果：选择“估算结果”菜单栏的“保存”可将所有估算结果保存至rtresult或txt文件中。"},
-        {EstimationManual, "读取估算结果：选择“估算结果”菜单栏的“读取”，选择要打开的文件(文件扩展名可以为rtresult或txt)，即可将"},
+        {EstimationManual,
+         "保存估算结果：选择“估算结果”菜单栏的“保存”可将所有估算结果保存至rtresult或txt文件中。"},
+        {EstimationManual, "读取估算结果：选择“估算结果”菜单栏的“读取”，选择要打开的文件("
+                           "文件扩展名可以为rtresult或txt)，即可将"},
         {EstimationManual, "文件内的估算结果放置在当前的估算结果中，但原有的估算结果将会被覆盖。"},
         {EstimationManual, "文件内的估算结果添加到当前的估算结果的下面。"},
         {EstimationManual, "什么是rtresult？"},
-        {EstimationManual, "rtresult是本软件为了保存估算结果，避免估算结果被用户误改而设置的扩展名。本软件不能作为此扩展名文件的打开方"},
+        {EstimationManual, "rtresult是本软件为了保存估算结果，避免估算结果被用户误改而设置的扩展名。本软件不"
+                           "能作为此扩展名文件的打开方"},
         {EstimationManual, "式，如需打开，请选择“开方估算”菜单栏的“读取”或“添加”。"},
         {RecorderManual, "乘方记录器于开方记录器使用手册"},
         {RecorderManual, "在乘方记录器和开方记录器中，输入数据、更改数据的方式有以下2种："},
-        {RecorderManual, "1、单击表格内的指定单元格，使用键盘即可输入数据。   2、连续点击表格内的指定单元格三次，即可进入编辑状态。"},
-        {RecorderManual, "注意：乘方记录器中的幂和开方记录器中的开方根由软件自动生成，您不必在这两列中输入数据。"},
-        {RecorderManual, "如果您需要清除所有数据，但不希望表格行被删除，那么，您可以选择“记录”菜单栏的“清除”，即可清除所有数据。"},
-        {RecorderManual, "在乘方记录器和开方记录器的表格中，默认有9行，如果您不需要这么多行，或者您认为这么多行不够，您可以"},
+        {RecorderManual, "1、单击表格内的指定单元格，使用键盘即可输入数据。   "
+                         "2、连续点击表格内的指定单元格三次，即可进入编辑状态。"},
+        {RecorderManual,
+         "注意：乘方记录器中的幂和开方记录器中的开方根由软件自动生成，您不必在这两列中输入数据。"},
+        {RecorderManual, "如果您需要清除所有数据，但不希望表格行被删除，那么，您可以选择“记录”菜单栏的“清除”"
+                         "，即可清除所有数据。"},
+        {RecorderManual,
+         "在乘方记录器和开方记录器的表格中，默认有9行，如果您不需要这么多行，或者您认为这么多行不够，您可以"},
         {RecorderManual, "通过以下5种方式更改行数："},
         {RecorderManual, "注意：在指定行被删除之后，行内的数据将会被删除且无法恢复。"},
         {RecorderManual, "表格默认会显示编号，如果您不需要编号，或者在隐藏了编号之后又想显示编号，那么："},
-        {RecorderManual, "选择“格式”菜单栏的“隐藏编号”，即可隐藏编号。    选择“格式”菜单栏的“显示编号”，即可显示编号。"},
-        {RecorderManual, "如果默认的表格高度或表格宽度不足够于显示您输入的数据，那么，您可以通过以下方式更改表格高度或宽度："},
+        {RecorderManual,
+         "选择“格式”菜单栏的“隐藏编号”，即可隐藏编号。    选择“格式”菜单栏的“显示编号”，即可显示编号。"},
+        {RecorderManual, "如果默认的表格高度或表格宽度不足够于显示您输入的数据，那么，您可以通过以下方式更改"
+                         "表格高度或宽度："},
         {RecorderManual, "选择“格式”菜单栏的“设置表格高度”，然后在对话框内输入表格高度，点击确定即可。"},
         {RecorderManual, "选择“格式”菜单栏的“设置表格宽度”，然后在对话框内输入表格宽度，点击确定即可。"},
-        {RecorderManual, "如果您需要将表格恢复到默认格式，那么，您可以选择“格式”菜单栏的“恢复默认格式”，即可恢复到默认格式。"},
+        {RecorderManual, "如果您需要将表格恢复到默认格式，那么，您可以选择“格式”菜单栏的“恢复默认格式”，即可"
+                         "恢复到默认格式。"},
         {RecorderManual, "注意：更改后的简介将会显示在状态栏内。"},
         {RecorderManual, "提示：乘方记录或开方记录的基本信息（表格行"},
         {RecorderManual, "数、高度、宽度，行高，列宽、简介）均显示在"},
@@ -113,7 +124,8 @@ TEST_F(HelpPages, ShowTheirTextsWordForWord) {
         {RecorderManual, "读取已保存记录"},
     };
     for (const Shown& caption : captions)
-        EXPECT_NE(sectionTitled(pages[caption.page], QString::fromUtf8(caption.text)), nullptr) << caption.text;
+        EXPECT_NE(sectionTitled(pages[caption.page], QString::fromUtf8(caption.text)), nullptr)
+            << caption.text;
 }
 
 TEST_F(HelpPages, EveryLineFitsItsPlaceAndEverySectionFitsTheWindow) {
@@ -129,7 +141,8 @@ TEST_F(HelpPages, EveryLineFitsItsPlaceAndEverySectionFitsTheWindow) {
         }
         for (const QGroupBox* box : page->findChildren<QGroupBox*>()) {
             EXPECT_TRUE(client.contains(box->geometry())) << box->title().toStdString();
-            EXPECT_LE(box->fontMetrics().horizontalAdvance(box->title()), box->width() - 20) << box->title().toStdString();
+            EXPECT_LE(box->fontMetrics().horizontalAdvance(box->title()), box->width() - 20)
+                << box->title().toStdString();
             for (const QGroupBox* other : page->findChildren<QGroupBox*>()) {
                 if (other != box) {
                     EXPECT_FALSE(box->geometry().intersects(other->geometry())) << box->title().toStdString();
@@ -153,11 +166,13 @@ TEST_F(HelpPages, HeadingsInHeitiBodyInSongtiOnWhite) {
     }
 }
 
-QColor ink(const QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
+QColor ink(const QWidget* widget) {
+    return widget->palette().color(QPalette::WindowText);
+}
 
 TEST_F(HelpPages, InksFollowTheDesign) {
-    const QColor maroon(0x80, 0, 0), teal(0, 0x80, 0x80), navy(0, 0, 0x80), red(0xFF, 0, 0), purple(0x80, 0, 0x80),
-        blue(0, 0, 0xFF);
+    const QColor maroon(0x80, 0, 0), teal(0, 0x80, 0x80), navy(0, 0, 0x80), red(0xFF, 0, 0),
+        purple(0x80, 0, 0x80), blue(0, 0, 0xFF);
     for (const QGroupBox* box : pages[Help]->findChildren<QGroupBox*>()) {
         if (box->title().isEmpty()) continue;
         EXPECT_EQ(ink(box), maroon) << box->title().toStdString();
@@ -169,9 +184,12 @@ TEST_F(HelpPages, InksFollowTheDesign) {
             EXPECT_FALSE(label->font().bold()) << "body text inside a bold-captioned frame stays regular";
         }
     }
-    const QLabel* lead = labelShowing(pages[EstimationManual], QStringLiteral("估算步骤：输入被开方数、次数，以及误差小于多少，然后点击“开始估算”进行估算。"));
+    const QLabel* lead = labelShowing(
+        pages[EstimationManual],
+        QStringLiteral("估算步骤：输入被开方数、次数，以及误差小于多少，然后点击“开始估算”进行估算。"));
     ASSERT_NE(lead, nullptr);
-    EXPECT_TRUE(lead->text().contains(QStringLiteral("color:%1;font-weight:bold\">估算步骤：").arg(teal.name())));
+    EXPECT_TRUE(
+        lead->text().contains(QStringLiteral("color:%1;font-weight:bold\">估算步骤：").arg(teal.name())));
     const QLabel* extension = labelShowing(pages[EstimationManual], QStringLiteral("什么是rtresult？"));
     ASSERT_NE(extension, nullptr);
     EXPECT_EQ(ink(extension), maroon);
@@ -184,7 +202,9 @@ TEST_F(HelpPages, InksFollowTheDesign) {
         {"通过以下5种方式更改行数：", navy, true},
         {"注意：在指定行被删除之后，行内的数据将会被删除且无法恢复。", red, false},
         {"提示：乘方记录或开方记录的基本信息（表格行", blue, false},
-        {"如果您需要清除所有数据，但不希望表格行被删除，那么，您可以选择“记录”菜单栏的“清除”，即可清除所有数据。", Qt::black, false},
+        {"如果您需要清除所有数据，但不希望表格行被删除，那么，您可以选择“记录”菜单栏的“清除”，即可清除所有数"
+         "据。",
+         Qt::black, false},
     };
     for (const auto& line : recorderLines) {
         const QLabel* label = labelShowing(pages[RecorderManual], QString::fromUtf8(line.text));
@@ -201,7 +221,8 @@ TEST_F(HelpPages, LinksShowAPictureAndAHandPointer) {
         int pictures = 0;
         for (const QLabel* label : help.client()->findChildren<QLabel*>()) {
             if (label->pixmap().isNull()) continue;
-            const bool beforeLink = label->geometry().right() < link->x() && link->x() - label->geometry().right() < 8 &&
+            const bool beforeLink = label->geometry().right() < link->x() &&
+                                    link->x() - label->geometry().right() < 8 &&
                                     qAbs(label->geometry().center().y() - link->geometry().center().y()) <= 2;
             if (!beforeLink) continue;
             ++pictures;
@@ -216,13 +237,15 @@ TEST_F(HelpPages, LinksShowAPictureAndAHandPointer) {
 TEST_F(HelpPages, ScreenReadersHearWordsNotMarkupAndCanFollowTheLinks) {
     auto& help = *app.forms().Form5;
     for (const help::LinkLabel* link : {help.Label11, help.Label19}) {
-        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(const_cast<help::LinkLabel*>(link));
+        QAccessibleInterface* reader =
+            QAccessible::queryAccessibleInterface(const_cast<help::LinkLabel*>(link));
         ASSERT_NE(reader, nullptr);
         EXPECT_EQ(reader->text(QAccessible::Name), link->text());
         EXPECT_EQ(reader->role(), QAccessible::Link);
         EXPECT_TRUE(reader->state().focusable);
     }
-    QAccessibleActionInterface* press = QAccessible::queryAccessibleInterface(help.Label19)->actionInterface();
+    QAccessibleActionInterface* press =
+        QAccessible::queryAccessibleInterface(help.Label19)->actionInterface();
     ASSERT_NE(press, nullptr);
     ASSERT_TRUE(press->actionNames().contains(QAccessibleActionInterface::pressAction()));
     app.forms().Form51->close();

@@ -14,10 +14,12 @@ TEST(WindowIcon, EveryWindowCarriesTheApplicationIcon) {
     const QIcon icon = QApplication::windowIcon();
     ASSERT_FALSE(icon.isNull());
     const QList<QSize> sizes = icon.availableSizes();
-    for (int size : {16, 32, 64, 128}) EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+    for (int size : {16, 32, 64, 128})
+        EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
 
     App app;
-    for (const auto& window : app.windows->windows()) EXPECT_EQ(window->windowIcon().cacheKey(), icon.cacheKey());
+    for (const auto& window : app.windows->windows())
+        EXPECT_EQ(window->windowIcon().cacheKey(), icon.cacheKey());
 }
 
 TEST(WindowIcon, PixelsKeepTheirChannelOrderAndTransparency) {
