@@ -10,11 +10,12 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
+#include <QWindow>
 
 namespace vantrel {
 
 namespace {
-constexpr int kClientWidth = 340;
+constexpr int kClientWidth = 370;
 }
 
 TForm6::TForm6(AppContext& context)
@@ -25,7 +26,7 @@ TForm6::TForm6(AppContext& context)
     information->setObjectName(QStringLiteral("information"));
     information->setAccessibleName(QStringLiteral("数值"));
     information->setGeometry(16, 22, 200, 24);
-    ok = dialogButton(Groupbox1, "ok", QStringLiteral("确定"), QRect(228, 21, 80, 26));
+    ok = dialogButton(Groupbox1, "ok", QStringLiteral("确定"), QRect(250, 21, 80, 26));
     notice = new QLabel(Groupbox1);
     notice->setObjectName(QStringLiteral("notice"));
     notice->setAccessibleName(QStringLiteral("说明"));
@@ -43,11 +44,22 @@ void TForm6::setHeights(int outer, int group) {
     fitOuterHeight();
 }
 
+int TForm6::frameHeight() {
+    // The platform window knows the frame once the window manager has drawn it (the widget's
+    // own frame geometry can go on reporting none); a hidden window keeps the last one seen.
+    if (isVisible() && windowHandle()) {
+        const QMargins frame = windowHandle()->frameMargins();
+        frameHeight_ = frame.top() + frame.bottom();
+    }
+    return frameHeight_;
+}
+
+int TForm6::outerHeight() const {
+    return height() + frameHeight_;
+}
+
 void TForm6::fitOuterHeight() {
-    // The frame is known only once the window manager has framed the window; until then the
-    // whole height goes to the client area, and the frame's arrival fits it again (event()).
-    const int frame = frameGeometry().height() - geometry().height();
-    const int clientHeight = std::max(outerHeight_ - frame, 1);
+    const int clientHeight = std::max(outerHeight_ - frameHeight(), 1);
     if (client()->height() == clientHeight) return;
     setClientSize(QSize(kClientWidth, clientHeight));
     // A hidden window follows its client area only when its layout runs.
@@ -56,7 +68,20 @@ void TForm6::fitOuterHeight() {
 
 bool TForm6::event(QEvent* event) {
     const bool handled = FormBase::event(event);
-    if (event->type() == QEvent::Move || event->type() == QEvent::Show) fitOuterHeight();
+    // The frame arrives after the window is shown, with no event of its own: the first
+    // events after it fit the height again, outside their handling.
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::WindowActivate:
+    case QEvent::Paint:
+        if (client()->height() != outerHeight_ - frameHeight()) {
+            QMetaObject::invokeMethod(this, &TForm6::fitOuterHeight, Qt::QueuedConnection);
+        }
+        break;
+    default:
+        break;
+    }
     return handled;
 }
 
@@ -70,6 +95,7 @@ void TForm6::openFrom(RecorderWindow& recorder, SizeSetting setting) {
     inputkind = QString::fromUtf8(info.inputkind);
     information->setAccessibleName(QString::fromUtf8(info.inputkind));
     showForm();
+    fitOuterHeight();
 }
 
 void TForm6::okClick() {

@@ -41,7 +41,7 @@ class TForm6 : public FormBase {
     void okClick();
 
     // The window's height, frame included.
-    int outerHeight() const { return frameGeometry().height(); }
+    int outerHeight() const;
 
   protected:
     bool event(QEvent* event) override;
@@ -49,9 +49,11 @@ class TForm6 : public FormBase {
   private:
     void setHeights(int outer, int group);
     void fitOuterHeight();
+    int frameHeight();
     void apply(RecorderWindow& recorder, const SizeSettingInfo& info, int value);
 
     int outerHeight_ = kRestingHeight;
+    int frameHeight_ = 0;
 };
 
 } // namespace vantrel

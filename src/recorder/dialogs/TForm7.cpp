@@ -28,9 +28,9 @@ const QString kShortDesignPrompt = QStringLiteral("请输入xxx列的列宽");
 } // namespace
 
 TForm7::TForm7(AppContext& context)
-    : FormBase(context, QStringLiteral("请输入各列的列宽"), QSize(340, 214), FrameKind::Dialog) {
+    : FormBase(context, QStringLiteral("请输入各列的列宽"), QSize(340, 222), FrameKind::Dialog) {
     GroupBox1 =
-        dialogGroup(client(), "GroupBox1", QStringLiteral("在这里输入各列的列宽"), QRect(8, 6, 324, 200));
+        dialogGroup(client(), "GroupBox1", QStringLiteral("在这里输入各列的列宽"), QRect(8, 6, 324, 208));
     col1 = widthField(GroupBox1, "col1", QStringLiteral("请输入编号列的列宽"), 0);
     col2 = widthField(GroupBox1, "col2", kLongDesignPrompt, 1);
     col3 = widthField(GroupBox1, "col3", kShortDesignPrompt, 2);
@@ -38,7 +38,7 @@ TForm7::TForm7(AppContext& context)
     infook = dialogButton(GroupBox1, "infook", QStringLiteral("确定"), QRect(228, 23, 80, 26));
     inforeset = dialogButton(GroupBox1, "inforeset", QStringLiteral("重置"), QRect(228, 53, 80, 26));
     infodefault = dialogButton(GroupBox1, "infodefault", QStringLiteral("默认"), QRect(228, 83, 80, 26));
-    addNote(GroupBox1, 16, 140, QStringLiteral("列宽的单位为像素，列宽不能为0，且总和不可超过表格"),
+    addNote(GroupBox1, 16, 148, QStringLiteral("列宽的单位为像素，列宽不能为0，且总和不可超过表格"),
             QStringLiteral("宽度。"));
     connect(infook, &QPushButton::clicked, this, command([this] { infookClick(); }));
     connect(inforeset, &QPushButton::clicked, this, command([this] { inforesetClick(); }));
