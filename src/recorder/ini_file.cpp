@@ -129,6 +129,11 @@ void appendEntry(std::string& out, const IniEntry& entry) {
 
 bool gbkNamesEqual(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
+    // The usual case, a name written as it is asked for; names are short, so a loop here
+    // beats calling memcmp.
+    std::size_t same = 0;
+    while (same < a.size() && a[same] == b[same]) ++same;
+    if (same == a.size()) return true;
     for (std::size_t i = 0; i < a.size();) {
         const std::size_t length = gbkCharLength(a, i);
         if (length == 2) {
@@ -268,15 +273,38 @@ std::optional<std::string_view> IniFile::rawValue(const Section& section, std::s
     return std::nullopt;
 }
 
+void IniFile::rawValues(const Section& section, std::span<const std::string_view> gbkKeys,
+                        std::span<std::optional<std::string_view>> values) const {
+    std::size_t missing = gbkKeys.size();
+    for (std::size_t at = section.bodyBegin; at < section.bodyEnd && missing > 0;) {
+        const Line line = lineAt(bytes_, at, section.bodyEnd);
+        at = line.end;
+        const std::string_view content = contentOf(bytes_, line);
+        std::size_t equals = 0;
+        const auto key = keyName(content, &equals);
+        if (!key) continue;
+        for (std::size_t i = 0; i < gbkKeys.size(); ++i) {
+            if (values[i] || !gbkNamesEqual(*key, gbkKeys[i])) continue;
+            values[i] = content.substr(equals + 1);
+            --missing;
+            break;
+        }
+    }
+}
+
+std::string_view IniFile::text(std::string_view raw, std::string& buffer) {
+    const std::string_view cut = cutValue(raw);
+    if (isAscii(cut)) return cut;
+    buffer = gbkToUtf8(cut);
+    return buffer;
+}
+
 std::optional<std::string_view> IniFile::readText(const Section* section, std::string_view key,
                                                   std::string& buffer) const {
     if (!section) return std::nullopt;
     const auto value = rawValue(*section, toGbk(key, buffer));
     if (!value) return std::nullopt;
-    const std::string_view cut = cutValue(*value);
-    if (isAscii(cut)) return cut;
-    buffer = gbkToUtf8(cut);
-    return buffer;
+    return text(*value, buffer);
 }
 
 std::optional<std::string> IniFile::readString(const Section* section, std::string_view key) const {

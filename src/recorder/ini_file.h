@@ -76,6 +76,13 @@ public:
 
     // The GBK bytes of the value, uncut, or nothing. `gbkKey` is a name in GBK.
     std::optional<std::string_view> rawValue(const Section& section, std::string_view gbkKey) const;
+    // The same for several keys in one pass over the section's lines: values[i] for
+    // gbkKeys[i], left as it was when the key is missing.
+    void rawValues(const Section& section, std::span<const std::string_view> gbkKeys,
+                   std::span<std::optional<std::string_view>> values) const;
+    // A raw value as text: cut to kMaxValueBytes and converted to UTF-8, the view pointing
+    // into the value itself when it is ASCII and into `buffer` otherwise.
+    static std::string_view text(std::string_view raw, std::string& buffer);
 
     std::string_view name(const Section& section) const { return {bytes_.data() + section.nameBegin, section.nameSize}; }
 

@@ -5,6 +5,7 @@
 #include "common/number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <unistd.h>
 #include <vector>
@@ -13,7 +14,7 @@ namespace vantrel {
 namespace {
 
 constexpr const char* kMain = "main";
-constexpr const char* kCellKeys[] = {"1", "2", "3"};
+constexpr std::string_view kCellKeys[] = {"1", "2", "3"};
 constexpr const char* kColumnWidthKeys[] = {"colwidth0", "colwidth1", "colwidth2", "colwidth3"};
 // Rows a file without "rowcount" adds: the initial table's data rows.
 constexpr int kDefaultAppendCount = 9;
@@ -123,9 +124,13 @@ void RecordFile::readRows(RecordTable& table, int firstRow, int count) const {
     std::string buffer;
     for (int k = 1; k <= count; ++k) {
         const IniFile::Section* section = ini_.section(integerText(k));
+        std::array<std::optional<std::string_view>, 3> values;
+        if (section) ini_.rawValues(*section, kCellKeys, values);
         const int row = firstRow + k - 1;
-        for (int column = 1; column <= 3; ++column)
-            table.setCell(column, row, ini_.readText(section, kCellKeys[column - 1], buffer).value_or(""));
+        for (int column = 1; column <= 3; ++column) {
+            const auto& value = values[column - 1];
+            table.setCell(column, row, value ? IniFile::text(*value, buffer) : std::string_view());
+        }
     }
 }
 

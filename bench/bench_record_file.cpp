@@ -1,0 +1,120 @@
+// Open and save of a 1,000,000-row record file (about 41 MB with typical cell texts).
+// Goals: open under 0.5 s with a peak memory under 250 MB, save under 0.5 s.
+//
+// The file is made in a child process, so that the open benchmark, which runs first, starts
+// from a small process and its peak resident size ("peak_MB") is the open's own.
+#include "common/file_io.h"
+#include "common/number_text.h"
+#include "recorder/record_file.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace vantrel {
+namespace {
+
+constexpr int kRows = 1'000'000;
+
+std::string benchFolder() {
+    static const std::string folder = [] {
+        const auto path = std::filesystem::temp_directory_path() / ("vantrel-bench-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(path);
+        return path.string();
+    }();
+    return folder;
+}
+
+std::string recordPath() { return benchFolder() + "/million.cfini"; }
+
+void fillTypicalRows(RecordTable& table) {
+    table.setRowCount(kRows + 1);
+    table.numberRows(1, kRows + 1);
+    for (int row = 1; row <= kRows; ++row) {
+        const double base = static_cast<double>(static_cast<long long>(row) * 7919 % 100000) / 100.0 + 0.5;
+        table.setCell(1, row, formatNumber(base));
+        table.setCell(2, row, "3");
+        table.setCell(3, row, formatNumber(Power(base, 3)));
+    }
+}
+
+void makeRecordFileInChild() {
+    const std::string path = recordPath();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        try {
+            RecordTable table;
+            fillTypicalRows(table);
+            saveRecordFile(path, table, DocumentProperties{"百万行", "", "", "基准"});
+        } catch (const std::exception& failure) {
+            std::fprintf(stderr, "cannot make %s: %s\n", path.c_str(), failure.what());
+            ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::abort();
+}
+
+double peakMegabytes() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+void BM_OpenRecordFile(benchmark::State& state) {
+    makeRecordFileInChild();
+    const auto bytes = std::filesystem::file_size(recordPath());
+    for (auto _ : state) {
+        // A window's table exists before the open, and letting the old one go is not part of it.
+        state.PauseTiming();
+        auto table = std::make_unique<RecordTable>();
+        state.ResumeTiming();
+        DocumentProperties properties;
+        RecordFile::read(recordPath()).open(RecorderKind::Power, *table, properties);
+        benchmark::DoNotOptimize(table->cell(3, kRows));
+        state.PauseTiming();
+        table.reset();
+        state.ResumeTiming();
+    }
+    state.counters["file_MB"] = bytes / 1e6;
+    state.counters["peak_MB"] = peakMegabytes();
+}
+
+// Saving over the file that is already there: the usual case, and the costlier one, as the
+// old file is read and every one of its keys is replaced in place.
+void BM_SaveOverExistingFile(benchmark::State& state) {
+    RecordTable table;
+    DocumentProperties properties;
+    RecordFile::read(recordPath()).open(RecorderKind::Power, table, properties);
+    for (auto _ : state) saveRecordFile(recordPath(), table, properties);
+}
+
+void BM_SaveNewFile(benchmark::State& state) {
+    RecordTable table;
+    DocumentProperties properties;
+    RecordFile::read(recordPath()).open(RecorderKind::Power, table, properties);
+    const std::string path = benchFolder() + "/new.cfini";
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::remove(path.c_str());
+        state.ResumeTiming();
+        saveRecordFile(path, table, properties);
+    }
+    std::filesystem::remove_all(benchFolder());
+}
+
+BENCHMARK(BM_OpenRecordFile)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SaveOverExistingFile)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SaveNewFile)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+} // namespace vantrel
+
+BENCHMARK_MAIN();
