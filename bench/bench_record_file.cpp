@@ -23,14 +23,17 @@ constexpr int kRows = 1'000'000;
 
 std::string benchFolder() {
     static const std::string folder = [] {
-        const auto path = std::filesystem::temp_directory_path() / ("vantrel-bench-" + std::to_string(::getpid()));
+        const auto path =
+            std::filesystem::temp_directory_path() / ("vantrel-bench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(path);
         return path.string();
     }();
     return folder;
 }
 
-std::string recordPath() { return benchFolder() + "/million.cfini"; }
+std::string recordPath() {
+    return benchFolder() + "/million.cfini";
+}
 
 void fillTypicalRows(RecordTable& table) {
     table.setRowCount(kRows + 1);
@@ -93,7 +96,8 @@ void BM_SaveOverExistingFile(benchmark::State& state) {
     RecordTable table;
     DocumentProperties properties;
     RecordFile::read(recordPath()).open(RecorderKind::Power, table, properties);
-    for (auto _ : state) saveRecordFile(recordPath(), table, properties);
+    for (auto _ : state)
+        saveRecordFile(recordPath(), table, properties);
 }
 
 void BM_SaveNewFile(benchmark::State& state) {

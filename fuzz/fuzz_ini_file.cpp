@@ -17,7 +17,8 @@ constexpr const char* kNames[] = {"main", "MAIN", "1", "2", "RowCount", "Title",
 
 const std::string kNonAscii = [] {
     std::string bytes;
-    for (int c = 0x80; c <= 0xFF; ++c) bytes += static_cast<char>(c);
+    for (int c = 0x80; c <= 0xFF; ++c)
+        bytes += static_cast<char>(c);
     return bytes;
 }();
 
@@ -64,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
         const IniFile::Section* after = written.section(std::string(name));
         if (!before || before != &section) continue;
         check(after != nullptr);
-        for (const char* key : kNames) check(file.rawValue(*before, key) == written.rawValue(*after, key));
+        for (const char* key : kNames)
+            check(file.rawValue(*before, key) == written.rawValue(*after, key));
     }
     return 0;
 }

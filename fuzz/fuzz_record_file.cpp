@@ -47,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     }
     check(table.rowCount() >= 2);
     check(table.layout.height >= 1 && table.layout.width >= 1 && table.layout.defaultRowHeight >= 1);
-    for (const int width : table.layout.columnWidths) check(width >= 0 && width <= kMaxLayoutPixels);
+    for (const int width : table.layout.columnWidths)
+        check(width >= 0 && width <= kMaxLayoutPixels);
 
     const IniFile empty;
     const std::string fresh = recordFileBytes(table, properties, empty);
@@ -59,7 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     // Saved into the file it came from, the document reads as it does from a fresh file.
     RecordTable inPlace;
     DocumentProperties inPlaceProperties;
-    RecordFile(recordFileBytes(again, againProperties, file.ini())).open(RecorderKind::Power, inPlace, inPlaceProperties);
+    RecordFile(recordFileBytes(again, againProperties, file.ini()))
+        .open(RecorderKind::Power, inPlace, inPlaceProperties);
     check(sameDocument(again, againProperties, inPlace, inPlaceProperties));
 
     // Append, with layout and properties taken.

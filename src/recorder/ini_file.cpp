@@ -10,7 +10,9 @@
 namespace vantrel {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 bool isAscii(std::string_view text) {
     for (const char c : text)
@@ -26,7 +28,9 @@ std::size_t gbkCharLength(std::string_view text, std::size_t i) {
     return (trail >= 0x40 && trail <= 0xFE && trail != 0x7F) ? 2 : 1;
 }
 
-char foldCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char foldCase(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 std::uint64_t hashName(std::string_view name) {
     std::uint64_t hash = 14695981039346656037ull;
@@ -54,8 +58,10 @@ std::uint64_t hashName(std::string_view name) {
 }
 
 std::string_view trimBlanks(std::string_view text) {
-    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
     return text;
 }
 
@@ -106,7 +112,9 @@ std::string_view contentOf(const std::string& bytes, const Line& line) {
 
 // What ends a last line that has no line end yet: a lone CR at the end of a file already
 // ends its line for the reader, so it only needs its LF.
-std::string_view lineEndAfter(char last) { return last == '\n' ? "" : last == '\r' ? "\n" : "\r\n"; }
+std::string_view lineEndAfter(char last) {
+    return last == '\n' ? "" : last == '\r' ? "\n" : "\r\n";
+}
 
 void appendNewLineIfOpen(std::string& out) {
     if (!out.empty()) out += lineEndAfter(out.back());
@@ -120,8 +128,8 @@ void appendEntry(std::string& out, const IniEntry& entry) {
     out += toGbk(entry.value, buffer);
     // A line break inside a value would end the line and start a new key.
     std::replace_if(
-        out.begin() + static_cast<std::ptrdiff_t>(valueStart), out.end(), [](char c) { return c == '\r' || c == '\n'; },
-        ' ');
+        out.begin() + static_cast<std::ptrdiff_t>(valueStart), out.end(),
+        [](char c) { return c == '\r' || c == '\n'; }, ' ');
     out += "\r\n";
 }
 
@@ -132,7 +140,8 @@ bool gbkNamesEqual(std::string_view a, std::string_view b) {
     // The usual case, a name written as it is asked for; names are short, so a loop here
     // beats calling memcmp.
     std::size_t same = 0;
-    while (same < a.size() && a[same] == b[same]) ++same;
+    while (same < a.size() && a[same] == b[same])
+        ++same;
     if (same == a.size()) return true;
     for (std::size_t i = 0; i < a.size();) {
         const std::size_t length = gbkCharLength(a, i);
@@ -147,7 +156,8 @@ bool gbkNamesEqual(std::string_view a, std::string_view b) {
 }
 
 std::optional<std::int32_t> readIniInteger(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
     int base = 10;
     bool negative = false;
     if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
@@ -162,9 +172,12 @@ std::optional<std::int32_t> readIniInteger(std::string_view text) {
     std::int64_t magnitude = 0;
     for (const char c : text) {
         int digit = -1;
-        if (c >= '0' && c <= '9') digit = c - '0';
-        else if (base == 16 && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-        else if (base == 16 && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (base == 16 && c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (base == 16 && c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
         if (digit < 0) return std::nullopt;
         magnitude = magnitude * base + digit;
         if (magnitude > kLimit) return std::nullopt;
@@ -192,7 +205,8 @@ void IniFile::indexSections() {
         const std::size_t bracket = static_cast<const char*>(found) - data;
         at = bracket + 1;
         std::size_t lineBegin = bracket;
-        while (lineBegin > 0 && isBlank(data[lineBegin - 1])) --lineBegin;
+        while (lineBegin > 0 && isBlank(data[lineBegin - 1]))
+            --lineBegin;
         if (lineBegin > 0 && data[lineBegin - 1] != '\n') continue;
 
         const Line line = lineAt(bytes_, lineBegin, size);
@@ -201,7 +215,8 @@ void IniFile::indexSections() {
         const std::string_view content = contentOf(bytes_, line);
         const std::size_t nameBegin = bracket + 1 - line.begin;
         std::size_t end = nameBegin;
-        while (end < content.size() && content[end] != ']') end += gbkCharLength(content, end);
+        while (end < content.size() && content[end] != ']')
+            end += gbkCharLength(content, end);
         const std::string_view name = trimBlanks(content.substr(nameBegin, end - nameBegin));
 
         if (name.size() > UINT32_MAX) throw std::length_error("section name too long");
@@ -215,7 +230,8 @@ void IniFile::indexSections() {
 void IniFile::indexNames() {
     if (sections_.size() >= UINT32_MAX / 4) throw std::length_error("too many sections");
     std::size_t capacity = 8;
-    while (capacity < sections_.size() * 2) capacity *= 2;
+    while (capacity < sections_.size() * 2)
+        capacity *= 2;
     const std::size_t mask = capacity - 1;
     slots_.assign(capacity, 0);
     // The hashes first, in one pass over the names, so that the slot of a name a few places
@@ -313,12 +329,14 @@ std::optional<std::string> IniFile::readString(const Section* section, std::stri
     return value ? std::optional<std::string>(*value) : std::nullopt;
 }
 
-std::string IniFile::readString(std::string_view section, std::string_view key, std::string_view defaultValue) const {
+std::string IniFile::readString(std::string_view section, std::string_view key,
+                                std::string_view defaultValue) const {
     auto value = readString(section, key);
     return value ? std::move(*value) : std::string(defaultValue);
 }
 
-std::int32_t IniFile::readInteger(const Section* section, std::string_view key, std::int32_t defaultValue) const {
+std::int32_t IniFile::readInteger(const Section* section, std::string_view key,
+                                  std::int32_t defaultValue) const {
     if (!section) return defaultValue;
     std::string buffer;
     const auto value = rawValue(*section, toGbk(key, buffer));
@@ -326,7 +344,8 @@ std::int32_t IniFile::readInteger(const Section* section, std::string_view key, 
     return readIniInteger(*value).value_or(defaultValue);
 }
 
-IniUpdate::IniUpdate(const IniFile& original) : original_(original), written_(original.sections().size(), false) {
+IniUpdate::IniUpdate(const IniFile& original)
+    : original_(original), written_(original.sections().size(), false) {
     // Rewriting most of a file is the usual case; growing the buffer by doubling would copy
     // it several times over.
     out_.reserve(original.bytes().size() + original.bytes().size() / 4);
@@ -354,7 +373,8 @@ void IniUpdate::writeSection(std::string_view name, std::span<const IniEntry> en
     appended_ += '[';
     appended_ += toGbk(name, buffer);
     appended_ += "]\r\n";
-    for (const IniEntry& entry : entries) appendEntry(appended_, entry);
+    for (const IniEntry& entry : entries)
+        appendEntry(appended_, entry);
 }
 
 void IniUpdate::spliceLaterBodies() {
@@ -365,8 +385,9 @@ void IniUpdate::spliceLaterBodies() {
     for (const Later& body : later_) {
         // The body lies in a stretch of the file that was copied unchanged: the last one
         // that starts at or before it.
-        const auto gap = std::prev(std::upper_bound(gaps_.begin(), gaps_.end(), body.begin,
-                                                    [](std::size_t at, const Gap& g) { return at < g.begin; }));
+        const auto gap =
+            std::prev(std::upper_bound(gaps_.begin(), gaps_.end(), body.begin,
+                                       [](std::size_t at, const Gap& g) { return at < g.begin; }));
         const std::size_t outBegin = body.begin + gap->shift;
         result.append(out_, outAt, outBegin - outAt);
         result.append(laterText_, body.textBegin, body.textSize);
@@ -389,7 +410,8 @@ std::string IniUpdate::finish() {
     return std::move(out_);
 }
 
-void IniUpdate::rewriteBody(const IniFile::Section& section, std::span<const IniEntry> entries, std::string& body) {
+void IniUpdate::rewriteBody(const IniFile::Section& section, std::span<const IniEntry> entries,
+                            std::string& body) {
     const std::string& bytes = original_.bytes();
     std::vector<BodyLine>& lines = lines_;
     lines.clear();
@@ -400,7 +422,8 @@ void IniUpdate::rewriteBody(const IniFile::Section& section, std::span<const Ini
         std::size_t equals = 0;
         const std::string_view content = contentOf(bytes, line);
         const auto key = keyName(content, &equals);
-        lines.push_back({line.begin, line.contentEnd, line.end, key ? key->data() : nullptr, key ? key->size() : 0});
+        lines.push_back(
+            {line.begin, line.contentEnd, line.end, key ? key->data() : nullptr, key ? key->size() : 0});
         if (!trimBlanks(content).empty()) insertAfter = lines.size();
     }
 
@@ -409,10 +432,13 @@ void IniUpdate::rewriteBody(const IniFile::Section& section, std::span<const Ini
     std::string buffer;
     for (std::size_t e = 0; e < entries.size(); ++e) {
         const std::string_view key = toGbk(entries[e].key, buffer);
-        auto match = std::find_if(lines.begin(), lines.end(),
-                                  [&](const BodyLine& l) { return l.key && gbkNamesEqual({l.key, l.keySize}, key); });
-        if (match != lines.end()) match->replacement = e;
-        else added.push_back(e);
+        auto match = std::find_if(lines.begin(), lines.end(), [&](const BodyLine& l) {
+            return l.key && gbkNamesEqual({l.key, l.keySize}, key);
+        });
+        if (match != lines.end())
+            match->replacement = e;
+        else
+            added.push_back(e);
     }
 
     // What precedes the body in the file, the section's header line, is never changed; a
@@ -423,7 +449,8 @@ void IniUpdate::rewriteBody(const IniFile::Section& section, std::span<const Ini
     for (std::size_t i = 0; i <= lines.size(); ++i) {
         if (i == insertAfter) {
             if (body.size() > bodyStart) appendNewLineIfOpen(body);
-            for (const std::size_t e : added) appendEntry(body, entries[e]);
+            for (const std::size_t e : added)
+                appendEntry(body, entries[e]);
         }
         if (i == lines.size()) break;
         const BodyLine& l = lines[i];

@@ -27,7 +27,7 @@ bool gbkNamesEqual(std::string_view a, std::string_view b);
 std::optional<std::int32_t> readIniInteger(std::string_view text);
 
 class IniFile {
-public:
+  public:
     // The most a text value reads as, in bytes of the file; longer values are cut, never in
     // the middle of a double-byte character.
     static constexpr std::size_t kMaxValueBytes = 2047;
@@ -65,12 +65,14 @@ public:
         return readString(this->section(section), key);
     }
     // The value, or `defaultValue` when the key is missing. A key with an empty value reads "".
-    std::string readString(std::string_view section, std::string_view key, std::string_view defaultValue) const;
+    std::string readString(std::string_view section, std::string_view key,
+                           std::string_view defaultValue) const;
 
     // The value as a whole number, or `defaultValue` when the key is missing or its text is
     // not a whole number.
     std::int32_t readInteger(const Section* section, std::string_view key, std::int32_t defaultValue) const;
-    std::int32_t readInteger(std::string_view section, std::string_view key, std::int32_t defaultValue) const {
+    std::int32_t readInteger(std::string_view section, std::string_view key,
+                             std::int32_t defaultValue) const {
         return readInteger(this->section(section), key, defaultValue);
     }
 
@@ -84,9 +86,11 @@ public:
     // into the value itself when it is ASCII and into `buffer` otherwise.
     static std::string_view text(std::string_view raw, std::string& buffer);
 
-    std::string_view name(const Section& section) const { return {bytes_.data() + section.nameBegin, section.nameSize}; }
+    std::string_view name(const Section& section) const {
+        return {bytes_.data() + section.nameBegin, section.nameSize};
+    }
 
-private:
+  private:
     void indexSections();
     void indexNames();
 
@@ -108,7 +112,7 @@ struct IniEntry {
 
 // Builds the new contents of a file from its old contents and the sections written.
 class IniUpdate {
-public:
+  public:
     // Keeps a reference to `original`, which must outlive the update.
     explicit IniUpdate(const IniFile& original);
     explicit IniUpdate(const IniFile&&) = delete;
@@ -122,7 +126,7 @@ public:
     // The complete new file. New lines end in CR LF; lines kept keep their own endings.
     std::string finish();
 
-private:
+  private:
     // A stretch of the file copied unchanged from `begin` on, `shift` bytes later in out_.
     struct Gap {
         std::size_t begin;

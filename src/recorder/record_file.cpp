@@ -19,7 +19,9 @@ constexpr const char* kColumnWidthKeys[] = {"colwidth0", "colwidth1", "colwidth2
 // Rows a file without "rowcount" adds: the initial table's data rows.
 constexpr int kDefaultAppendCount = 9;
 
-std::string introLineKey(int line) { return "Intro." + integerText(line); }
+std::string introLineKey(int line) {
+    return "Intro." + integerText(line);
+}
 
 std::vector<std::string_view> splitLines(std::string_view text) {
     std::vector<std::string_view> lines;
@@ -48,7 +50,8 @@ std::optional<std::string> readIntro(const IniFile& ini, const IniFile::Section*
 }
 
 Warning tooManyRows() {
-    return Warning("记录文件的行数过多，表格行数不能超过" + integerText(RecordTable::kMaxRowCount - 1) + "行。");
+    return Warning("记录文件的行数过多，表格行数不能超过" + integerText(RecordTable::kMaxRowCount - 1) +
+                   "行。");
 }
 
 } // namespace
@@ -134,14 +137,17 @@ void RecordFile::readRows(RecordTable& table, int firstRow, int count) const {
     }
 }
 
-std::string recordFileBytes(const RecordTable& table, const DocumentProperties& properties, const IniFile& existing) {
+std::string recordFileBytes(const RecordTable& table, const DocumentProperties& properties,
+                            const IniFile& existing) {
     IniUpdate update(existing);
 
     // The texts behind the entries of "main"; a deque never moves them.
     std::deque<std::string> texts;
     std::vector<IniEntry> main;
     auto add = [&](std::string_view key, std::string_view value) { main.push_back({key, value}); };
-    auto addNumber = [&](std::string_view key, int value) { add(key, texts.emplace_back(integerText(value))); };
+    auto addNumber = [&](std::string_view key, int value) {
+        add(key, texts.emplace_back(integerText(value)));
+    };
 
     const std::vector<std::string_view> introLines = splitLines(properties.intro);
     add("Title", properties.title);

@@ -25,7 +25,7 @@ inline constexpr int kMaxLayoutPixels = 16'777'215 - 1'000;
 // A record file read into memory and indexed, ready to apply to a recorder. Nothing is
 // applied before the file has been checked, so a refused file changes nothing.
 class RecordFile {
-public:
+  public:
     explicit RecordFile(std::string bytes) : ini_(std::move(bytes)) {}
 
     // Reads the file. Throws Failure("Cannot open file "<path>". <reason>").
@@ -50,7 +50,7 @@ public:
 
     const IniFile& ini() const { return ini_; }
 
-private:
+  private:
     int openRowCount(int current) const;
     // Writes sections first..first+count-1 into rows firstRow..; numbers the rows.
     void readRows(RecordTable& table, int firstRow, int count) const;
@@ -60,7 +60,8 @@ private:
 
 // The new contents of a record file holding `existing`: the document's keys replaced or
 // added, every other line of the old file kept.
-std::string recordFileBytes(const RecordTable& table, const DocumentProperties& properties, const IniFile& existing);
+std::string recordFileBytes(const RecordTable& table, const DocumentProperties& properties,
+                            const IniFile& existing);
 
 // "保存": writes the document into the file at `path` atomically; a file that already exists
 // keeps its other lines. Throws Failure("Unable to write to <path>") with the old file intact.

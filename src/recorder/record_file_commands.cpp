@@ -39,7 +39,7 @@ const RecordFileTexts& recordFileTexts(RecorderKind kind) {
 // The window's open or save dialog (`openini`, `saveini`): what it offers and the name last
 // chosen in it, from which it starts the next time.
 class RecordFileDialog : public QObject {
-public:
+  public:
     RecordFileDialog(QObject* window, const char* name, FileRequest request)
         : QObject(window), request(std::move(request)) {
         setObjectName(QString::fromLatin1(name));
@@ -48,7 +48,8 @@ public:
 };
 
 RecordFileDialog& fileDialog(RecorderWindow& window, const char* name) {
-    if (auto* dialog = dynamic_cast<RecordFileDialog*>(window.findChild<QObject*>(name, Qt::FindDirectChildrenOnly)))
+    if (auto* dialog =
+            dynamic_cast<RecordFileDialog*>(window.findChild<QObject*>(name, Qt::FindDirectChildrenOnly)))
         return *dialog;
     const RecordFileTexts& texts = recordFileTexts(window.kind());
     const bool save = std::string_view(name) == "saveini";
@@ -68,7 +69,9 @@ std::optional<std::string> chooseFile(RecorderWindow& window, const char* dialog
     return QFile::encodeName(*chosen).toStdString();
 }
 
-QString qt(const std::string& text) { return QString::fromStdString(text); }
+QString qt(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 } // namespace
 
@@ -76,7 +79,8 @@ void RecorderWindow::savingClick() {
     const auto path = chooseFile(*this, "saveini");
     if (!path) return;
     saveRecordFile(*path, table(), properties());
-    dialogs().message(this, MessageIcon::Information, QStringLiteral("保存记录"), recordFileTexts(kind()).saved);
+    dialogs().message(this, MessageIcon::Information, QStringLiteral("保存记录"),
+                      recordFileTexts(kind()).saved);
 }
 
 void RecorderWindow::readingClick() {

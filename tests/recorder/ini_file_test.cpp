@@ -53,11 +53,25 @@ TEST(IniFile, WholeNumbers) {
         const char* text;
         std::int32_t expected;
     } cases[] = {
-        {"10", 10},          {"-5", -5},     {"+7", 7},           {"0x1F", 31},       {"0X10", 16},
-        {"  12", 12},        {"0x", -1},     {"0", 0},            {"", -1},           {"abc", -1},
-        {"12 ", -1},         {"1.5", -1},    {"2147483647", 2147483647},              {"2147483648", -1},
-        {"-2147483648", INT32_MIN},          {"0x7FFFFFFF", INT32_MAX},               {"0x80000000", -1},
-        {"-0x10", -1},       {"$10", -1},
+        {"10", 10},
+        {"-5", -5},
+        {"+7", 7},
+        {"0x1F", 31},
+        {"0X10", 16},
+        {"  12", 12},
+        {"0x", -1},
+        {"0", 0},
+        {"", -1},
+        {"abc", -1},
+        {"12 ", -1},
+        {"1.5", -1},
+        {"2147483647", 2147483647},
+        {"2147483648", -1},
+        {"-2147483648", INT32_MIN},
+        {"0x7FFFFFFF", INT32_MAX},
+        {"0x80000000", -1},
+        {"-0x10", -1},
+        {"$10", -1},
     };
     for (const auto& c : cases) {
         const IniFile file(std::string("[s]\r\nn=") + c.text + "\r\n");
@@ -69,7 +83,8 @@ TEST(IniFile, WholeNumbers) {
 // 乕 乗 乚 癆 end in the bytes "[", "\", "]" and "A"; 癮 is 癆 with a lower-case second byte.
 TEST(IniFile, ChineseNamesWhoseSecondBytesLookLikeAscii) {
     const std::string gbk = utf8ToGbk("[乕乗乚癆]\r\n乚癆=值\r\n[其他]\r\nx=1\r\n");
-    ASSERT_EQ(gbk.substr(0, 9), "[\x81[\x81\\\x81]\xB0" "A");
+    ASSERT_EQ(gbk.substr(0, 9), "[\x81[\x81\\\x81]\xB0"
+                                "A");
     const IniFile file(gbk);
     EXPECT_EQ(file.readString("乕乗乚癆", "乚癆"), "值");
     EXPECT_FALSE(file.section("乕乗乚癮"));
@@ -89,7 +104,8 @@ TEST(IniUpdate, WritesANewFileAsPlainLines) {
     const IniEntry row[] = {{"1", "2"}, {"2", "标题"}};
     update.writeSection("main", main);
     update.writeSection("1", row);
-    EXPECT_EQ(update.finish(), "[main]\r\nTitle=\r\nRowCount=10\r\n[1]\r\n1=2\r\n2=" + utf8ToGbk("标题") + "\r\n");
+    EXPECT_EQ(update.finish(),
+              "[main]\r\nTitle=\r\nRowCount=10\r\n[1]\r\n1=2\r\n2=" + utf8ToGbk("标题") + "\r\n");
 }
 
 TEST(IniUpdate, ReplacesKeysInPlaceAddsTheMissingAndKeepsEveryOtherLine) {
@@ -128,8 +144,10 @@ TEST(IniUpdate, ReplacesKeysInPlaceAddsTheMissingAndKeepsEveryOtherLine) {
 TEST(IniUpdate, SectionsWrittenInAnyOrderLandInTheirPlaces) {
     const IniFile file("[a]\r\nk=1\r\n[b]\n\n k = 2\n[c]\r\n[d]\r\nk=4");
     const std::string expected = "[a]\r\nk=A\r\n[b]\n\nk=B\n[c]\r\nk=C\r\n[d]\r\nk=D\r\n[e]\r\nk=E\r\n";
-    const std::vector<std::vector<const char*>> orders = {
-        {"a", "b", "c", "d", "e"}, {"e", "d", "c", "b", "a"}, {"c", "a", "e", "d", "b"}, {"b", "d", "a", "c", "e"}};
+    const std::vector<std::vector<const char*>> orders = {{"a", "b", "c", "d", "e"},
+                                                          {"e", "d", "c", "b", "a"},
+                                                          {"c", "a", "e", "d", "b"},
+                                                          {"b", "d", "a", "c", "e"}};
     for (const auto& order : orders) {
         IniUpdate update(file);
         for (const char* name : order) {

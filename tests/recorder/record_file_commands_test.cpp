@@ -1,9 +1,9 @@
 #include "common/file_io.h"
 #include "recorder/RecordGrid.h"
 #include "recorder/RecorderWindow.h"
-#include "recorder/document_properties.h"
 #include "recorder/TForm3.h"
 #include "recorder/TForm4.h"
+#include "recorder/document_properties.h"
 #include "recorder/panel_bar.h"
 #include "support/ui_driver.h"
 
@@ -18,10 +18,12 @@ namespace {
 using namespace testing;
 namespace fs = std::filesystem;
 
-QString fixture(const char* name) { return QString::fromUtf8(VANTREL_RECORDER_FIXTURES) + "/" + name; }
+QString fixture(const char* name) {
+    return QString::fromUtf8(VANTREL_RECORDER_FIXTURES) + "/" + name;
+}
 
 class RecordFileCommands : public ::testing::Test {
-protected:
+  protected:
     App app;
     RecorderWindow& power = *app.forms().Form3;
     RecorderWindow& root = *app.forms().Form4;
@@ -71,7 +73,8 @@ TEST_F(RecordFileCommands, SaveWritesTheFileAndSaysSo) {
     EXPECT_TRUE(app.dialogs.shown.empty());
 
     run(root, "saving", path("b.kfini"));
-    EXPECT_EQ(app.dialogs.saveRequests.at(0).filters, QStringList({"开方记录文件(*.kfini)", "配置文件(*.ini)"}));
+    EXPECT_EQ(app.dialogs.saveRequests.at(0).filters,
+              QStringList({"开方记录文件(*.kfini)", "配置文件(*.ini)"}));
     EXPECT_EQ(app.dialogs.saveRequests.at(0).fileName, "开方记录.kfini");
     EXPECT_EQ(app.dialogs.last().text, "开方记录文件保存成功！");
 }
@@ -183,7 +186,8 @@ TEST_F(RecordFileCommands, AReadOnlyTargetGivesTheErrorBox) {
     EXPECT_EQ(app.dialogs.last().icon, MessageIcon::Error);
     EXPECT_EQ(app.dialogs.last().title, "Vantrel");
     EXPECT_EQ(app.dialogs.last().text, "Unable to write to " + path("ro.cfini") + ".");
-    EXPECT_EQ(readWholeFile(path("ro.cfini").toStdString()), readWholeFile(fixture("example.cfini").toStdString()));
+    EXPECT_EQ(readWholeFile(path("ro.cfini").toStdString()),
+              readWholeFile(fixture("example.cfini").toStdString()));
 }
 
 } // namespace

@@ -19,7 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string fixture(const char* name) { return std::string(VANTREL_RECORDER_FIXTURES) + "/" + name; }
+std::string fixture(const char* name) {
+    return std::string(VANTREL_RECORDER_FIXTURES) + "/" + name;
+}
 
 struct Document {
     RecordTable table;
@@ -27,7 +29,9 @@ struct Document {
 };
 
 // The power recorder right after it was first shown: rows numbered, the spare row too.
-void showLikeAtStart(RecordTable& table) { table.numberRows(1, table.rowCount()); }
+void showLikeAtStart(RecordTable& table) {
+    table.numberRows(1, table.rowCount());
+}
 
 void fillRow(RecordTable& table, int row, std::string_view a, std::string_view b, std::string_view c) {
     table.setCell(1, row, a);
@@ -41,7 +45,7 @@ std::vector<std::string> row(const RecordTable& table, int r) {
 }
 
 class RecordFiles : public ::testing::Test {
-protected:
+  protected:
     fs::path folder = fs::temp_directory_path() / ("vantrel-record-file-" + std::to_string(::getpid()));
     void SetUp() override { fs::create_directories(folder); }
     void TearDown() override {
@@ -49,7 +53,9 @@ protected:
         fs::remove_all(folder);
     }
     std::string path(const char* name) const { return (folder / name).string(); }
-    std::size_t entries() const { return std::distance(fs::directory_iterator(folder), fs::directory_iterator()); }
+    std::size_t entries() const {
+        return std::distance(fs::directory_iterator(folder), fs::directory_iterator());
+    }
 };
 
 TEST_F(RecordFiles, SavesTheExampleByteForByte) {
@@ -77,9 +83,10 @@ TEST_F(RecordFiles, SaveThenOpenGivesBackTheDocument) {
 
     EXPECT_EQ(opened.table.rowCount(), 5);
     for (int r = 1; r <= 5; ++r) {
-        EXPECT_EQ(row(opened.table, r), (std::vector<std::string>{integerText(r), std::string(saved.table.cell(1, r)),
-                                                                  std::string(saved.table.cell(2, r)),
-                                                                  std::string(saved.table.cell(3, r))}))
+        EXPECT_EQ(row(opened.table, r),
+                  (std::vector<std::string>{integerText(r), std::string(saved.table.cell(1, r)),
+                                            std::string(saved.table.cell(2, r)),
+                                            std::string(saved.table.cell(3, r))}))
             << "row " << r;
     }
     EXPECT_EQ(opened.table.layout.height, 300);
@@ -140,18 +147,27 @@ TEST_F(RecordFiles, AppendAddsTheFileRowsBelowTheSpareRow) {
         int rowCount;
         std::vector<std::vector<std::string>> rows; // rows 10 onward
     } cases[] = {
-        {"three_rows.kfini", 14,
-         {{"10", "", "", ""}, {"11", "8", "3", "2"}, {"12", "27", "3", "3"}, {"13", "16", "4", "2"},
+        {"three_rows.kfini",
+         14,
+         {{"10", "", "", ""},
+          {"11", "8", "3", "2"},
+          {"12", "27", "3", "3"},
+          {"13", "16", "4", "2"},
           {"14", "", "", ""}}},
-        {"no_rowcount.ini", 19,
-         {{"10", "", "", ""}, {"11", "a1", "b1", "c1"}, {"12", "a2", "b2", "c2"}, {"19", "a9", "b9", "c9"},
+        {"no_rowcount.ini",
+         19,
+         {{"10", "", "", ""},
+          {"11", "a1", "b1", "c1"},
+          {"12", "a2", "b2", "c2"},
+          {"19", "a9", "b9", "c9"},
           {"", "", "", ""}}},
         {"rowcount_zero.ini", 10, {{"10", "", "", ""}, {"", "", "", ""}}},
     };
     for (const auto& c : cases) {
         Document doc;
         showLikeAtStart(doc.table);
-        for (int r = 1; r <= 9; ++r) fillRow(doc.table, r, "x" + integerText(r), "y", "z");
+        for (int r = 1; r <= 9; ++r)
+            fillRow(doc.table, r, "x" + integerText(r), "y", "z");
         const RecordFile file = RecordFile::read(fixture(c.file));
         file.checkAppend(doc.table);
         file.appendRows(doc.table);
@@ -193,19 +209,21 @@ TEST_F(RecordFiles, OverwritingALongerFileKeepsItsOtherLines) {
     saveRecordFile(path("longer.cfini"), doc.table, doc.properties);
 
     const std::string bytes = gbkToUtf8(readWholeFile(path("longer.cfini")));
-    EXPECT_EQ(bytes.substr(0, bytes.find("[1]")), "; 手工添加的说明\r\n"
-                                                  "[main]\r\nTitle=短文件\r\nSubject=\r\nAuthor=\r\nIntro=单行\r\n"
-                                                  "IntroLines=1\r\nIntro.2=第二行\r\nIntro.3=第三行\r\n"
-                                                  "RowCount=6\r\nHeight=214\r\nWidth=478\r\nDefaultRowHeight=20\r\n"
-                                                  "colwidth0=30\r\ncolwidth1=120\r\ncolwidth2=120\r\ncolwidth3=180\r\n"
-                                                  "\r\n");
+    EXPECT_EQ(bytes.substr(0, bytes.find("[1]")),
+              "; 手工添加的说明\r\n"
+              "[main]\r\nTitle=短文件\r\nSubject=\r\nAuthor=\r\nIntro=单行\r\n"
+              "IntroLines=1\r\nIntro.2=第二行\r\nIntro.3=第三行\r\n"
+              "RowCount=6\r\nHeight=214\r\nWidth=478\r\nDefaultRowHeight=20\r\n"
+              "colwidth0=30\r\ncolwidth1=120\r\ncolwidth2=120\r\ncolwidth3=180\r\n"
+              "\r\n");
     EXPECT_NE(bytes.find("[6]\r\n1=\r\n2=\r\n3=\r\n[7]\r\n1=old7\r\n"), std::string::npos);
-    EXPECT_NE(bytes.find("[21]\r\n1=old21\r\n2=\r\n3=\r\n\r\n[备注]\r\n说明=保留这一节\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find("[21]\r\n1=old21\r\n2=\r\n3=\r\n\r\n[备注]\r\n说明=保留这一节\r\n"),
+              std::string::npos);
 
     Document opened;
     RecordFile::read(path("longer.cfini")).open(RecorderKind::Power, opened.table, opened.properties);
     EXPECT_EQ(opened.table.rowCount(), 6);
-    EXPECT_EQ(opened.table.cell(1, 7), ""); // never read past RowCount
+    EXPECT_EQ(opened.table.cell(1, 7), "");     // never read past RowCount
     EXPECT_EQ(opened.properties.intro, "单行"); // the stale Intro.2 and Intro.3 are not read
 }
 
@@ -262,8 +280,8 @@ TEST_F(RecordFiles, TooManyRowsAreRefusedWithNothingChanged) {
     fillRow(doc.table, 1, "2", "10", "1024");
     doc.properties = {"t", "s", "a", "i"};
     EXPECT_THROW_MSG(
-        RecordFile::read(fixture("too_many_rows.ini")).open(RecorderKind::Power, doc.table, doc.properties), Warning,
-        warning);
+        RecordFile::read(fixture("too_many_rows.ini")).open(RecorderKind::Power, doc.table, doc.properties),
+        Warning, warning);
     EXPECT_EQ(doc.table.rowCount(), 10);
     EXPECT_EQ(doc.table.layout.height, 214);
     EXPECT_EQ(doc.properties.title, "t");
@@ -286,7 +304,8 @@ int inChild(const std::function<int()>& body) {
 
 void fillRows(Document& doc, int rows) {
     doc.table.setRowCount(rows + 1);
-    for (int r = 1; r <= rows; ++r) fillRow(doc.table, r, "123.456", "7", "2.50107760059428E14");
+    for (int r = 1; r <= rows; ++r)
+        fillRow(doc.table, r, "123.456", "7", "2.50107760059428E14");
 }
 
 // The kernel cuts the write short at the file size limit, as a full disk does.
@@ -324,7 +343,8 @@ TEST_F(RecordFiles, ASaveOnAFullDiskKeepsTheOldFile) {
     fs::copy_file(fixture("example.cfini"), target);
     Document doc;
     fillRows(doc, 20000);
-    EXPECT_THROW_MSG(saveRecordFile(target, doc.table, doc.properties), Failure, "Unable to write to " + target);
+    EXPECT_THROW_MSG(saveRecordFile(target, doc.table, doc.properties), Failure,
+                     "Unable to write to " + target);
     EXPECT_EQ(readWholeFile(target), readWholeFile(fixture("example.cfini")));
     EXPECT_EQ(std::distance(fs::directory_iterator(disk), fs::directory_iterator()), 1);
 }
