@@ -135,14 +135,8 @@ void appendEntry(std::string& out, const IniEntry& entry) {
 
 } // namespace
 
-bool gbkNamesEqual(std::string_view a, std::string_view b) {
+bool gbkNamesEqualIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
-    // The usual case, a name written as it is asked for; names are short, so a loop here
-    // beats calling memcmp.
-    std::size_t same = 0;
-    while (same < a.size() && a[same] == b[same])
-        ++same;
-    if (same == a.size()) return true;
     for (std::size_t i = 0; i < a.size();) {
         const std::size_t length = gbkCharLength(a, i);
         if (length == 2) {
@@ -358,7 +352,7 @@ void IniUpdate::writeSection(std::string_view name, std::span<const IniEntry> en
         written_[index] = true;
         if (existing->bodyBegin >= copiedUpTo_) {
             // In file order: copy the file up to this body and write the new body after it.
-            gaps_.push_back({copiedUpTo_, static_cast<std::ptrdiff_t>(out_.size() - copiedUpTo_)});
+            noteGap();
             out_.append(original_.bytes(), copiedUpTo_, existing->bodyBegin - copiedUpTo_);
             rewriteBody(*existing, entries, out_);
             copiedUpTo_ = existing->bodyEnd;
@@ -375,6 +369,13 @@ void IniUpdate::writeSection(std::string_view name, std::span<const IniEntry> en
     appended_ += "]\r\n";
     for (const IniEntry& entry : entries)
         appendEntry(appended_, entry);
+}
+
+void IniUpdate::noteGap() {
+    const auto shift = static_cast<std::ptrdiff_t>(out_.size()) - static_cast<std::ptrdiff_t>(copiedUpTo_);
+    // A body rewritten to its old length leaves the shift as it was; one entry then serves
+    // every stretch up to the next change, which keeps this list short on a plain re-save.
+    if (gaps_.empty() || gaps_.back().shift != shift) gaps_.push_back({copiedUpTo_, shift});
 }
 
 void IniUpdate::spliceLaterBodies() {
@@ -400,7 +401,7 @@ void IniUpdate::spliceLaterBodies() {
 std::string IniUpdate::finish() {
     const std::string& bytes = original_.bytes();
     if (bytes.empty()) return std::move(appended_);
-    gaps_.push_back({copiedUpTo_, static_cast<std::ptrdiff_t>(out_.size() - copiedUpTo_)});
+    noteGap();
     out_.append(bytes, copiedUpTo_, std::string::npos);
     if (!later_.empty()) spliceLaterBodies();
     if (!appended_.empty()) {

@@ -20,7 +20,16 @@ namespace vantrel {
 
 // True when two GBK names are equal apart from the case of ASCII letters. Double-byte
 // characters compare exactly, so a second byte such as "A" or "]" is never folded.
-bool gbkNamesEqual(std::string_view a, std::string_view b);
+bool gbkNamesEqualIgnoringCase(std::string_view a, std::string_view b);
+inline bool gbkNamesEqual(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    // The usual case, a name written as it is asked for, is settled here: names are short,
+    // so a loop beats calling memcmp.
+    std::size_t same = 0;
+    while (same < a.size() && a[same] == b[same])
+        ++same;
+    return same == a.size() || gbkNamesEqualIgnoringCase(a, b);
+}
 
 // Reads a whole number: optional blanks, then either "0x"/"0X" and hexadecimal digits, or an
 // optional sign and decimal digits, within 32 bits. Nothing for any other text.
@@ -151,6 +160,7 @@ class IniUpdate {
 
     // Appends the section's new body to `body`.
     void rewriteBody(const IniFile::Section& section, std::span<const IniEntry> entries, std::string& body);
+    void noteGap();
     void spliceLaterBodies();
 
     const IniFile& original_;
