@@ -9,6 +9,19 @@
 
 namespace {
 
+// The first start in a process pays Qt's one-time set-up (font database, styles): what a
+// user waits for. Registered first so that it runs first; run the program several times
+// (--benchmark_filter=firstStart) for a median.
+void firstStart(benchmark::State& state) {
+    vantrel::QtUserDialogs dialogs;
+    for (auto _ : state) {
+        vantrel::WindowSet windows(dialogs);
+        windows.forms().Form1->showForm();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(firstStart)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void createWindowsAndShowMain(benchmark::State& state) {
     vantrel::QtUserDialogs dialogs;
     for (auto _ : state) {

@@ -4,6 +4,7 @@
 #include <QLayout>
 #include <QScreen>
 #include <QShowEvent>
+#include <QWindow>
 
 namespace vantrel {
 
@@ -43,6 +44,13 @@ void FormBase::centreOnDesktop() {
     const QRect desktop = screen->availableGeometry();
     const QSize outer = frameGeometry().size().expandedTo(sizeHint());
     move(desktop.center() - QPoint(outer.width() / 2, outer.height() / 2));
+}
+
+QMargins FormBase::windowFrame() const {
+    // The platform window knows the frame once the window manager has drawn it; the widget's
+    // own frame geometry can go on reporting none.
+    if (isVisible() && windowHandle()) lastFrame_ = windowHandle()->frameMargins();
+    return lastFrame_;
 }
 
 void FormBase::showEvent(QShowEvent* event) {

@@ -48,6 +48,12 @@ public:
 
     void centreOnDesktop();
 
+    // The frame the window manager draws around the window: none where there is no window
+    // manager; a hidden window reports the last frame it was seen with.
+    QMargins windowFrame() const;
+    // The window's size, frame included.
+    QSize outerSize() const { return size().grownBy(windowFrame()); }
+
 protected:
     // Runs each time the window goes from hidden to visible, before it appears.
     virtual void FormShow() {}
@@ -57,6 +63,7 @@ private:
     AppContext& context_;
     QWidget* client_;
     bool placed_ = false;
+    mutable QMargins lastFrame_;
 };
 
 } // namespace vantrel

@@ -6,7 +6,10 @@
 #include <QFile>
 #include <QIcon>
 #include <QImage>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPixmap>
+#include <QTranslator>
 #include <clocale>
 
 namespace vantrel {
@@ -37,6 +40,12 @@ void prepareApplication(QApplication& application) {
     QGuiApplication::setDesktopFileName(QStringLiteral("vantrel"));
     QApplication::setWindowIcon(applicationIcon());
     installFontSubstitutions();
+    // Qt's own texts (the buttons of message boxes, the file dialogs) in Chinese, like the
+    // rest of the program.
+    auto* qtTexts = new QTranslator(&application);
+    if (qtTexts->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtTexts);
 }
 
 } // namespace vantrel

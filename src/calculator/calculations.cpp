@@ -81,7 +81,7 @@ std::string aboutText() {
     return "软件名称：Vantrel\r"
            "软件版本：V1.2\r"
            "作者：Orlisk\r"
-           "作者邮箱：orlisk@vantrel.example.com\r"
+           "作者邮箱：orlisk@example.com\r"
            "版权所有 © 2026 Orlisk";
 }
 

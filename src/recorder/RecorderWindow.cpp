@@ -145,20 +145,20 @@ void RecorderWindow::keepColumnWidth(int section, int width) {
 
 void RecorderWindow::setOuterSize(int height, int width) {
     // The frame and the menu bar are what the outer size holds beyond the client area.
-    const QSize decoration = frameGeometry().size() - geometry().size();
+    const QMargins frame = windowFrame();
     const int menuHeight = menuBar()->sizeHint().height();
-    setClientSize(QSize(std::max(width - decoration.width(), 1),
-                        std::max(height - decoration.height() - menuHeight, 1)));
+    setClientSize(QSize(std::max(width - frame.left() - frame.right(), 1),
+                        std::max(height - frame.top() - frame.bottom() - menuHeight, 1)));
     layout()->activate();
     placeStatusBars();
     centreOnDesktop();
 }
 
 int RecorderWindow::outerHeight() const {
-    return frameGeometry().height();
+    return outerSize().height();
 }
 int RecorderWindow::outerWidth() const {
-    return frameGeometry().width();
+    return outerSize().width();
 }
 
 // ---- table and selection ------------------------------------------------------------------

@@ -45,17 +45,12 @@ void TForm6::setHeights(int outer, int group) {
 }
 
 int TForm6::frameHeight() {
-    // The platform window knows the frame once the window manager has drawn it (the widget's
-    // own frame geometry can go on reporting none); a hidden window keeps the last one seen.
-    if (isVisible() && windowHandle()) {
-        const QMargins frame = windowHandle()->frameMargins();
-        frameHeight_ = frame.top() + frame.bottom();
-    }
-    return frameHeight_;
+    const QMargins frame = windowFrame();
+    return frame.top() + frame.bottom();
 }
 
 int TForm6::outerHeight() const {
-    return height() + frameHeight_;
+    return outerSize().height();
 }
 
 void TForm6::fitOuterHeight() {

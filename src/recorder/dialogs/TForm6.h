@@ -53,7 +53,6 @@ class TForm6 : public FormBase {
     void apply(RecorderWindow& recorder, const SizeSettingInfo& info, int value);
 
     int outerHeight_ = kRestingHeight;
-    int frameHeight_ = 0;
 };
 
 } // namespace vantrel
