@@ -302,6 +302,17 @@ void IniFile::rawValues(const Section& section, std::span<const std::string_view
     }
 }
 
+void IniFile::forEachEntry(const Section& section,
+                           const std::function<void(std::string_view, std::string_view)>& visit) const {
+    for (std::size_t at = section.bodyBegin; at < section.bodyEnd;) {
+        const Line line = lineAt(bytes_, at, section.bodyEnd);
+        at = line.end;
+        const std::string_view content = contentOf(bytes_, line);
+        std::size_t equals = 0;
+        if (const auto key = keyName(content, &equals)) visit(*key, content.substr(equals + 1));
+    }
+}
+
 std::string_view IniFile::text(std::string_view raw, std::string& buffer) {
     const std::string_view cut = cutValue(raw);
     if (isAscii(cut)) return cut;

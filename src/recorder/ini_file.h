@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -91,6 +92,10 @@ class IniFile {
     // gbkKeys[i], left as it was when the key is missing.
     void rawValues(const Section& section, std::span<const std::string_view> gbkKeys,
                    std::span<std::optional<std::string_view>> values) const;
+    // Calls visit(gbkKey, rawValue) for every key line of the section, in file order.
+    void
+    forEachEntry(const Section& section,
+                 const std::function<void(std::string_view gbkKey, std::string_view rawValue)>& visit) const;
     // A raw value as text: cut to kMaxValueBytes and converted to UTF-8, the view pointing
     // into the value itself when it is ASCII and into `buffer` otherwise.
     static std::string_view text(std::string_view raw, std::string& buffer);

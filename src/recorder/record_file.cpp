@@ -35,16 +35,43 @@ std::vector<std::string_view> splitLines(std::string_view text) {
 }
 
 // The intro with its extra lines, or nothing when the file has no "Intro".
+// The line number of an "Intro.<n>" key, or 0 for any other key.
+int introLineNumber(std::string_view gbkKey) {
+    constexpr std::string_view kPrefix = "Intro.";
+    if (gbkKey.size() <= kPrefix.size() || gbkKey.size() > kPrefix.size() + 9 ||
+        !gbkNamesEqual(gbkKey.substr(0, kPrefix.size()), kPrefix) || gbkKey[kPrefix.size()] == '0')
+        return 0;
+    int line = 0;
+    for (const char digit : gbkKey.substr(kPrefix.size())) {
+        if (digit < '0' || digit > '9') return 0;
+        line = line * 10 + (digit - '0');
+    }
+    return line;
+}
+
+// The intro with its extra lines, or nothing when the file has no "Intro".
 std::optional<std::string> readIntro(const IniFile& ini, const IniFile::Section* main) {
     auto intro = ini.readString(main, "Intro");
     if (!intro) return std::nullopt;
     const int lines = ini.readInteger(main, "IntroLines", 1);
-    // Stops at the first missing line, so a damaged count cannot make this loop for long.
-    for (int line = 2; line <= lines; ++line) {
-        const auto text = ini.readString(main, introLineKey(line));
-        if (!text) break;
+    if (lines < 2) return intro;
+    // One pass over the section, not one per line: a file may hold any number of them.
+    std::vector<std::pair<int, std::string_view>> found;
+    ini.forEachEntry(*main, [&](std::string_view key, std::string_view value) {
+        const int line = introLineNumber(key);
+        if (line >= 2 && line <= lines) found.emplace_back(line, value);
+    });
+    // Stable, so that of a repeated key the first one counts; a missing line ends the intro.
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    int next = 2;
+    std::string buffer;
+    for (const auto& [line, value] : found) {
+        if (line < next) continue;
+        if (line > next) break;
         *intro += '\n';
-        *intro += *text;
+        *intro += IniFile::text(value, buffer);
+        ++next;
     }
     return intro;
 }

@@ -238,6 +238,24 @@ TEST_F(RecordFiles, AShorterIntroNeverPicksUpStaleLines) {
     EXPECT_EQ(opened.properties.intro, "a\nb");
 }
 
+TEST_F(RecordFiles, IntroLinesAreReadUpToTheirCountAndTheFirstGap) {
+    const struct {
+        const char* main;
+        const char* intro;
+    } cases[] = {
+        {"Intro=a\r\nIntroLines=4\r\nintro.3=c\r\nIntro.2=b\r\nINTRO.2=x\r\nIntro.4=\r\n", "a\nb\nc\n"},
+        {"Intro=a\r\nIntroLines=3\r\nIntro.2=b\r\nIntro.3=c\r\nIntro.4=stale\r\n", "a\nb\nc"},
+        {"Intro=a\r\nIntroLines=9\r\nIntro.2=b\r\nIntro.4=after a gap\r\n", "a\nb"},
+        {"Intro=a\r\nIntro.2=no count\r\n", "a"},
+        {"Intro=a\r\nIntroLines=3\r\nIntro.02=b\r\nIntro.3=c\r\n", "a"},
+    };
+    for (const auto& c : cases) {
+        Document doc;
+        RecordFile(std::string("[main]\r\n") + c.main).open(RecorderKind::Power, doc.table, doc.properties);
+        EXPECT_EQ(doc.properties.intro, c.intro) << c.main;
+    }
+}
+
 TEST_F(RecordFiles, AReadOnlyTargetGivesTheErrorAndKeepsTheFile) {
     fs::copy_file(fixture("example.cfini"), path("ro.cfini"));
     fs::permissions(path("ro.cfini"), fs::perms::owner_read | fs::perms::group_read);
