@@ -1,0 +1,296 @@
+// Long random use of both recorders and all their dialogs through the real widgets, checking
+// after every action that the tables stay consistent. A failure names its seed and action so
+// it can be replayed:
+//   VANTREL_RANDOM_SEED=7 VANTREL_RANDOM_ACTIONS=20000 tests/app/random_sequence_test
+#include "batch/BatchFillDialog.h"
+#include "batch/TForm10.h"
+#include "batch/TForm11.h"
+#include "batch/TForm13.h"
+#include "calculator/TForm1.h"
+#include "common/prompted_field.h"
+#include "recorder/RecordGrid.h"
+#include "recorder/RecorderWindow.h"
+#include "recorder/TForm3.h"
+#include "recorder/TForm4.h"
+#include "recorder/dialogs/TForm12.h"
+#include "recorder/dialogs/TForm6.h"
+#include "recorder/dialogs/TForm7.h"
+#include "recorder/dialogs/TForm8.h"
+#include "recorder/dialogs/TForm9.h"
+#include "recorder/panel_bar.h"
+#include "support/ui_driver.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace vantrel {
+namespace {
+
+using namespace testing;
+
+int environmentNumber(const char* name, int fallback) {
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? value : fallback;
+}
+
+// What a recorder's table and layout hold, to compare a table before saving and after opening.
+struct Snapshot {
+    int rowCount;
+    std::vector<std::string> cells;
+    TableLayout layout;
+
+    explicit Snapshot(const RecordTable& table) : rowCount(table.rowCount()), layout(table.layout) {
+        for (int row = 1; row <= rowCount; ++row)
+            for (int column = 1; column < RecordTable::kColumns; ++column)
+                cells.emplace_back(table.cell(column, row));
+    }
+    bool operator==(const Snapshot& other) const {
+        return rowCount == other.rowCount && cells == other.cells && layout.height == other.layout.height &&
+               layout.width == other.layout.width && layout.defaultRowHeight == other.layout.defaultRowHeight &&
+               layout.columnWidths == other.layout.columnWidths;
+    }
+};
+
+class RandomUse {
+public:
+    explicit RandomUse(unsigned seed) : random_(seed) {
+        app_.forms().Form1->showForm();
+        recorders_[0]->showForm();
+        recorders_[1]->showForm();
+    }
+
+    // Runs one random action and returns its name, for the failure message.
+    std::string act() {
+        RecorderWindow& recorder = *recorders_[pick(2)];
+        const int choice = pick(100);
+        refreshedRowTotal_ = nullptr;
+        if (choice < 35) return typeIntoCell(recorder);
+        if (choice < 60) return menuCommand(recorder);
+        if (choice < 85) return confirmDialog(recorder);
+        if (choice < 92) return fileCommand(recorder);
+        return showAndHide(recorder);
+    }
+
+    // The invariants every action must keep, for both recorders.
+    void checkInvariants() {
+        for (RecorderWindow* recorder : recorders_) {
+            const RecordTable& table = recorder->table();
+            const int rows = table.rowCount();
+            ASSERT_GE(rows, 2) << recorder->windowTitle().toStdString();
+            for (int row = 1; row <= rows; ++row)
+                ASSERT_EQ(table.cell(0, row), std::to_string(row)) << "number of row " << row;
+            for (int row = 1; row <= rows; ++row)
+                for (int column = 1; column < RecordTable::kColumns; ++column)
+                    ASSERT_EQ(table.cell(column, row).find_first_of("\r\n"), std::string_view::npos)
+                        << "line break in cell " << column << "," << row;
+            ASSERT_EQ(recorder->tavke->model()->rowCount(), rows - 1);
+            const QModelIndex current = recorder->tavke->currentIndex();
+            ASSERT_TRUE(current.isValid());
+            ASSERT_LT(current.row(), rows - 1);
+        }
+        if (refreshedRowTotal_) {
+            const int rows = refreshedRowTotal_->table().rowCount();
+            ASSERT_EQ(refreshedRowTotal_->stat1->text(0), QString("表格行数：%1行").arg(rows - 1));
+        }
+    }
+
+    // Saves a recorder's table and opens the file again: the same table comes back.
+    void checkRoundTrip() {
+        RecorderWindow& recorder = *recorders_[pick(2)];
+        const Snapshot before(recorder.table());
+        const QString path = folder_.filePath("round-trip.cfini");
+        app_.dialogs.fileAnswers = {path, path};
+        trigger(&recorder, "saving");
+        trigger(&recorder, "reading");
+        ASSERT_TRUE(Snapshot(recorder.table()) == before) << "save then open changed the table";
+    }
+
+private:
+    int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
+    template <typename T> const T& pick(const std::vector<T>& items) { return items[pick(int(items.size()))]; }
+
+    QString number(int largest) { return QString::number(pick(largest + 1)); }
+
+    // Mostly digits, with points and minus signs, sometimes letters the filters refuse.
+    QString randomText() {
+        static const QString characters = QStringLiteral("0123456789012345.-.-ae+ ");
+        QString text;
+        for (int i = pick(6); i >= 0; --i) text += characters[pick(int(characters.size()))];
+        return text;
+    }
+
+    std::string typeIntoCell(RecorderWindow& recorder) {
+        recorder.showForm();
+        const int rows = recorder.table().rowCount() - 1;
+        recorder.tavke->setCurrentIndex(recorder.tavke->model()->index(pick(rows), pick(3)));
+        focus(recorder.tavke);
+        QTest::keyClick(recorder.tavke, Qt::Key_F2);
+        CellEditor* editor = recorder.tavke->openEditor();
+        if (!editor) return "cell editor did not open";
+        if (pick(2)) editor->selectAll();
+        if (pick(8) == 0) {
+            QApplication::clipboard()->setText(pick(2) ? "12\n34" : "5\r\n-6");
+            editor->paste();
+        } else {
+            type(editor, randomText());
+        }
+        if (pick(4) == 0) type(editor, QString(QChar(8)));
+        if (CellEditor* open = recorder.tavke->openEditor()) QTest::keyClick(open, Qt::Key_Return);
+        return "typing into a cell";
+    }
+
+    std::string menuCommand(RecorderWindow& recorder) {
+        static const std::vector<const char*> commands = {
+            "clearing",   "addrow",      "delrow",         "showid",        "hideid",
+            "resume",     "addmorerow",  "delmorerow",     "setrowheight",  "setcolwidth",
+            "settableheight", "settablewidth", "valaddconbybatch", "valaddvarbybatch", "propertyshowing"};
+        std::vector<const char*> names = commands;
+        names.push_back(recorder.info().deleteAllItem);
+        names.push_back(recorder.info().randomFillItem);
+        const char* name = pick(names);
+        trigger(&recorder, name);
+        const std::string command = name;
+        if (command == "addrow" || command == "delrow" || command == recorder.info().deleteAllItem)
+            refreshedRowTotal_ = &recorder;
+        return "menu " + command;
+    }
+
+    // Fills a dialog's fields (typed, or pasted past the key filter) and confirms it; the
+    // dialog may have been opened by the other recorder.
+    std::string confirmDialog(RecorderWindow& recorder) {
+        Forms& forms = app_.forms();
+        auto fill = [this](PromptedField* field, const QString& text) {
+            if (pick(5) == 0) {
+                field->setValue(text); // pasted
+            } else {
+                focus(field);
+                field->selectAll();
+                type(field, text);
+            }
+        };
+        switch (pick(9)) {
+        case 0:
+            forms.Form8->openFrom(recorder);
+            fill(forms.Form8->addcount, number(30));
+            fill(forms.Form8->addlocation, number(recorder.table().rowCount()));
+            click(forms.Form8->add);
+            refreshedRowTotal_ = &recorder;
+            return "adding several rows";
+        case 1:
+            forms.Form9->openFrom(recorder);
+            fill(forms.Form9->addbegin, number(recorder.table().rowCount()));
+            fill(forms.Form9->addend, number(recorder.table().rowCount()));
+            click(forms.Form9->add);
+            refreshedRowTotal_ = &recorder;
+            return "deleting several rows";
+        case 2:
+            forms.Form6->openFrom(recorder, SizeSetting(pick(3)));
+            fill(forms.Form6->information, number(400));
+            click(forms.Form6->ok);
+            return "single value";
+        case 3:
+            forms.Form7->openFrom(recorder);
+            for (PromptedField* field : {forms.Form7->col1, forms.Form7->col2, forms.Form7->col3, forms.Form7->col4})
+                fill(field, number(200));
+            click(pick(4) ? forms.Form7->infook : forms.Form7->infodefault);
+            return "column widths";
+        case 4:
+            forms.Form10->openFrom(recorder);
+            fill(forms.Form10->addvalue, randomText());
+            return confirmFill(*forms.Form10, recorder, "one-value fill");
+        case 5:
+            forms.Form11->openFrom(recorder);
+            fill(forms.Form11->addvalue, number(50));
+            forms.Form11->addbatchy->setCurrentIndex(pick(forms.Form11->addbatchy->count()));
+            fill(forms.Form11->addbatchz, number(3));
+            return confirmFill(*forms.Form11, recorder, "incrementing fill");
+        case 6:
+            forms.Form13->openFrom(recorder);
+            fill(forms.Form13->addmin, number(10));
+            fill(forms.Form13->addmax, number(100));
+            forms.Form13->addprecisiont->setCurrentIndex(pick(forms.Form13->addprecisiont->count()));
+            return confirmFill(*forms.Form13, recorder, "random fill");
+        case 7: {
+            trigger(&recorder, "propertyshowing");
+            TForm12& properties = *forms.Form12;
+            properties.titlex->setText(randomText());
+            properties.intro->setPlainText(pick(2) ? "一行\n两行" : "简介");
+            click(pick(3) ? properties.ok : (pick(2) ? properties.cancel : properties.reset));
+            return "properties";
+        }
+        default:
+            // The other recorder opens the same dialog last: the confirm acts for it.
+            forms.Form8->openFrom(recorder);
+            forms.Form8->openFrom(*recorders_[&recorder == recorders_[0] ? 1 : 0]);
+            fill(forms.Form8->addcount, number(3));
+            fill(forms.Form8->addlocation, "1");
+            click(forms.Form8->add);
+            return "adding rows after a second opener";
+        }
+    }
+
+    std::string confirmFill(BatchFillDialog& dialog, RecorderWindow& recorder, const char* name) {
+        const int rows = recorder.table().rowCount();
+        dialog.addbegin->setValue(number(rows));
+        dialog.addend->setValue(number(rows));
+        click(dialog.add);
+        return name;
+    }
+
+    std::string fileCommand(RecorderWindow& recorder) {
+        const char* const names[] = {"saving", "reading", "adding"};
+        const char* name = names[pick(3)];
+        const std::string command = name;
+        app_.dialogs.fileAnswers = {pick(6) ? folder_.filePath(QString("file-%1.cfini").arg(pick(3))) : QString()};
+        app_.dialogs.questionAnswers = {pick(2) == 0, pick(2) == 0};
+        trigger(&recorder, name);
+        if (command != "saving") refreshedRowTotal_ = &recorder;
+        return "file " + command;
+    }
+
+    std::string showAndHide(RecorderWindow& recorder) {
+        recorder.close();
+        trigger(app_.forms().Form1, &recorder == recorders_[0] ? "cfrecord" : "kfrecord");
+        refreshedRowTotal_ = &recorder;
+        return "closing and showing a recorder";
+    }
+
+    App app_;
+    std::mt19937 random_;
+    std::array<RecorderWindow*, 2> recorders_{app_.forms().Form3, app_.forms().Form4};
+    QTemporaryDir folder_;
+    RecorderWindow* refreshedRowTotal_ = nullptr;
+};
+
+class RandomSequence : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(RandomSequence, KeepsBothTablesConsistent) {
+    const unsigned seed = static_cast<unsigned>(environmentNumber("VANTREL_RANDOM_SEED", int(GetParam())));
+    const int actions = environmentNumber("VANTREL_RANDOM_ACTIONS", 2000);
+    RandomUse use(seed);
+    for (int i = 1; i <= actions; ++i) {
+        const std::string action = use.act();
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", action " + std::to_string(i) + ": " + action);
+        use.checkInvariants();
+        if (i % 50 == 0) use.checkRoundTrip();
+        if (::testing::Test::HasFatalFailure()) {
+            std::fprintf(stderr, "replay with VANTREL_RANDOM_SEED=%u VANTREL_RANDOM_ACTIONS=%d\n", seed, i);
+            return;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomSequence, ::testing::Values(1u, 2u, 3u));
+
+} // namespace
+} // namespace vantrel
