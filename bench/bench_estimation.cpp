@@ -12,6 +12,8 @@
 #include "estimation/squeeze_estimation.h"
 
 #include <QApplication>
+#include "qt_benchmark_main.h"
+
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <unistd.h>
@@ -102,13 +104,4 @@ BENCHMARK(appendThousandReports)
 
 } // namespace
 
-int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    vantrel::prepareApplication(application);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::remove(tenMegabyteFile().c_str());
-    return 0;
-}
+VANTREL_QT_BENCHMARK_MAIN()

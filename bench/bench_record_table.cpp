@@ -12,6 +12,8 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include "qt_benchmark_main.h"
+
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -141,12 +143,4 @@ BENCHMARK(scrollToEndAndEdit)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    vantrel::prepareApplication(application);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+VANTREL_QT_BENCHMARK_MAIN()

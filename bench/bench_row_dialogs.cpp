@@ -13,6 +13,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
+#include "qt_benchmark_main.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -104,12 +106,4 @@ BENCHMARK(deleteMillionRowsThroughDialog)->Unit(benchmark::kMillisecond)->Iterat
 
 } // namespace
 
-int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    vantrel::prepareApplication(application);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+VANTREL_QT_BENCHMARK_MAIN()

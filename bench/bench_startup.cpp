@@ -5,6 +5,8 @@
 #include "common/user_dialogs.h"
 
 #include <QApplication>
+#include "qt_benchmark_main.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -37,12 +39,4 @@ BENCHMARK(createWindowsAndShowMain)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    vantrel::prepareApplication(application);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+VANTREL_QT_BENCHMARK_MAIN()
