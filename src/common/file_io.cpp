@@ -50,18 +50,28 @@ std::string readWholeFile(const std::string& path) {
     if (file.get() < 0) throw FileError(path, systemReason(errno));
     struct stat info {};
     if (::fstat(file.get(), &info) == 0 && S_ISDIR(info.st_mode)) throw FileError(path, systemReason(EISDIR));
-    std::string contents;
-    if (info.st_size > 0) contents.reserve(static_cast<std::size_t>(info.st_size));
-    char buffer[1 << 16];
+    // Read straight into a string of the file's size: a large record file is not copied
+    // twice. A file that grows meanwhile (or reports no size) goes on through a small buffer.
+    std::string contents(info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0, '\0');
+    std::size_t filled = 0;
+    char spill[1 << 16];
     for (;;) {
-        const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
+        const bool inPlace = filled < contents.size();
+        const ssize_t got = inPlace ? ::read(file.get(), contents.data() + filled, contents.size() - filled)
+                                    : ::read(file.get(), spill, sizeof spill);
         if (got < 0) {
             if (errno == EINTR) continue;
             throw FileError(path, systemReason(errno));
         }
         if (got == 0) break;
-        contents.append(buffer, static_cast<std::size_t>(got));
+        if (inPlace) {
+            filled += static_cast<std::size_t>(got);
+        } else {
+            contents.append(spill, static_cast<std::size_t>(got));
+            filled = contents.size();
+        }
     }
+    contents.resize(filled);
     return contents;
 }
 
