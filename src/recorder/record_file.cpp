@@ -147,10 +147,7 @@ void RecordFile::readRows(RecordTable& table, int firstRow, int count) const {
     if (count <= 0) return;
     const int lastRow = firstRow + count - 1;
     table.numberRows(firstRow, lastRow);
-    // The store grows by one row for each row written past its end, moving its rows each
-    // time a block grows; writing the last row first makes it grow once. The loop below
-    // overwrites this text like every other cell of these rows.
-    if (table.storedRows() <= lastRow) table.setCell(1, lastRow, "-");
+    table.reserveRows(lastRow);
     std::string buffer;
     for (int k = 1; k <= count; ++k) {
         const IniFile::Section* section = ini_.section(integerText(k));

@@ -196,6 +196,10 @@ void RecordTable::clearData(int first, int last) {
     }
 }
 
+void RecordTable::reserveRows(int lastRow) {
+    if (lastRow >= data_->size()) data_->insertEmpty(data_->size(), lastRow + 1 - data_->size());
+}
+
 int RecordTable::storedRows() const {
     return data_->size();
 }

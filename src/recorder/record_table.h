@@ -86,6 +86,10 @@ public:
     // left as it is and rows beyond the data rows are untouched.
     void deleteRows(int first, int last);
 
+    // Makes the store hold empty rows up to `lastRow`, so that a bulk fill of rows in order
+    // grows it once instead of one row at a time. What the table reads does not change.
+    void reserveRows(int lastRow);
+
     // The data-column rows the store holds (rows at and past it read ""); for tests and
     // benchmarks.
     int storedRows() const;

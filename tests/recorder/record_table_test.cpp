@@ -76,6 +76,19 @@ TEST(RecordTable, RowCountKeepsAtLeastOneDataRow) {
     EXPECT_EQ(table.rowCount(), 2);
 }
 
+TEST(RecordTable, ReservingRowsChangesNothingThatReads) {
+    RecordTable table;
+    table.setCell(2, 3, "kept");
+    table.reserveRows(5000);
+    EXPECT_GE(table.storedRows(), 5001);
+    EXPECT_EQ(table.rowCount(), 10);
+    EXPECT_EQ(table.cell(2, 3), "kept");
+    EXPECT_EQ(table.cell(1, 5000), "");
+    table.reserveRows(2); // never shrinks
+    EXPECT_GE(table.storedRows(), 5001);
+    EXPECT_EQ(table.cell(2, 3), "kept");
+}
+
 TEST(RecordTable, IgnoresCellsOutsideTheGrid) {
     RecordTable table;
     table.setCell(4, 1, "x");
