@@ -26,6 +26,19 @@ void FormBase::setClientSize(QSize size) {
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+void FormBase::ensureBuilt() {
+    if (built_) return;
+    built_ = true;
+    buildContents();
+}
+
+void FormBase::setVisible(bool visible) {
+    // Before Qt shows anything: the new controls are shown, polished and laid out with the
+    // window, as if the constructor had created them.
+    if (visible) ensureBuilt();
+    QMainWindow::setVisible(visible);
+}
+
 void FormBase::showForm() {
     if (isVisible()) {
         if (isMinimized()) showNormal();

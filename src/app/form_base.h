@@ -1,6 +1,7 @@
 // What every window of the program shares: a fixed client area, a fixed frame, centring on
-// first showing, modeless showing that only raises a visible window, closing that hides,
-// and commands wrapped so that their warnings and failures reach the user.
+// first showing, controls that may wait for the first showing, modeless showing that only
+// raises a visible window, closing that hides, and commands wrapped so that their warnings
+// and failures reach the user.
 #pragma once
 
 #include "common/command.h"
@@ -33,6 +34,10 @@ public:
     // Shows the window without blocking; a visible window is only brought to the front.
     void showForm();
 
+    // Creates the controls of a window that builds them on first showing, if that has not
+    // happened yet. Code that touches such a window's controls before showing it calls this.
+    void ensureBuilt();
+
     // The area that the window's controls are laid out on, in client pixels.
     QWidget* client() const { return client_; }
     void setClientSize(QSize size);
@@ -54,7 +59,13 @@ public:
     // The window's size, frame included.
     QSize outerSize() const { return size().grownBy(windowFrame()); }
 
+    void setVisible(bool visible) override;
+
 protected:
+    // Creates the window's controls, once. Start-up creates every window but shows only the
+    // main one, so windows that most sessions never open build their controls here instead
+    // of in the constructor; the others keep this empty.
+    virtual void buildContents() {}
     // Runs each time the window goes from hidden to visible, before it appears.
     virtual void FormShow() {}
     void showEvent(QShowEvent* event) override;
@@ -62,6 +73,7 @@ protected:
 private:
     AppContext& context_;
     QWidget* client_;
+    bool built_ = false;
     bool placed_ = false;
     mutable QMargins lastFrame_;
 };

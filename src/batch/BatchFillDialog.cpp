@@ -23,9 +23,14 @@ constexpr int kFieldWidth = 176;
 
 BatchFillDialog::BatchFillDialog(AppContext& context, const QString& caption, QSize clientSize,
                                  const QString& groupCaption)
-    : FormBase(context, caption, clientSize, FrameKind::Dialog) {
-    GroupBox1 = dialogGroup(client(), "GroupBox1", groupCaption,
-                            QRect(8, 6, clientSize.width() - 16, clientSize.height() - 14));
+    : FormBase(context, caption, clientSize, FrameKind::Dialog), groupCaption_(groupCaption) {}
+
+void BatchFillDialog::buildContents() {
+    const QSize size = client()->size();
+    GroupBox1 =
+        dialogGroup(client(), "GroupBox1", groupCaption_, QRect(8, 6, size.width() - 16, size.height() - 14));
+    createControls();
+    finishGroup();
 }
 
 QLabel* BatchFillDialog::label(const char* name, const QString& text, QRect geometry) {
@@ -110,6 +115,7 @@ void BatchFillDialog::finishGroup() {
 }
 
 void BatchFillDialog::openFrom(RecorderWindow& recorder) {
+    ensureBuilt();
     callerunit = QString::fromUtf8(recorder.info().callerUnit);
     rowtotal = recorder.table().dataRows();
     rowTotalLabel_->setText(QString::fromStdString(rowTotalNotice(rowtotal)));

@@ -1,6 +1,7 @@
 // What the three fill dialogs share: the caller tag and row total the opening recorder
 // writes, the start and end rows, the column list, the "添加" button, the notes, the column
-// list built at each showing, and running a fill on the table the caller tag names.
+// list built at each showing, and running a fill on the table the caller tag names. Their
+// controls are built on first opening (see FormBase::ensureBuilt).
 #pragma once
 
 #include "app/form_base.h"
@@ -46,6 +47,11 @@ class BatchFillDialog : public FormBase {
     BatchFillDialog(AppContext& context, const QString& caption, QSize clientSize,
                     const QString& groupCaption);
 
+    // The group box, then the dialog's own controls, then the group's fonts.
+    void buildContents() final;
+    // Creates the dialog's controls on GroupBox1, in Tab order.
+    virtual void createControls() = 0;
+
     // Builders for the rows of the group box, in client pixels of the group.
     QLabel* label(const char* name, const QString& text, QRect geometry);
     PromptedField* field(const char* name, QLabel* caption, const QString& prompt, KeyFilter filter,
@@ -78,6 +84,7 @@ class BatchFillDialog : public FormBase {
     static PromptedText promptedText(const PromptedField* field);
 
   private:
+    QString groupCaption_;
     QLabel* rowTotalLabel_ = nullptr;
 };
 

@@ -11,7 +11,9 @@ namespace vantrel {
 
 TForm10::TForm10(AppContext& context)
     : BatchFillDialog(context, QStringLiteral("请输入要添加的值与添加值的区域"), QSize(420, 232),
-                      QStringLiteral("在这里输入要添加的值与添加值的区域")) {
+                      QStringLiteral("在这里输入要添加的值与添加值的区域")) {}
+
+void TForm10::createControls() {
     addvaluex = label("addvaluex", QStringLiteral("添加的值："), QRect(16, 26, 200, 16));
     addvalue = field("addvalue", addvaluex, QStringLiteral("请输入要添加的值"), decimalKeyPasses,
                      QRect(16, 44, 372, 24));
@@ -22,7 +24,6 @@ TForm10::TForm10(AppContext& context)
                    QRect(16, 186, 372, 16));
     Label2 = label("Label2", QStringLiteral("当前表格的总行数"), QRect(16, 204, 372, 16));
     setRowTotalLabel(Label2);
-    finishGroup();
     chainFocus({addvalue, addbegin, addend, addcol, add});
 }
 

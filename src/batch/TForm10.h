@@ -11,13 +11,14 @@ class TForm10 : public BatchFillDialog {
   public:
     explicit TForm10(AppContext& context);
 
-    QLabel* addvaluex;
-    PromptedField* addvalue;
-    QLabel *Label1, *Label2;
+    QLabel* addvaluex = nullptr;
+    PromptedField* addvalue = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr;
 
     void addClick() override;
 
   protected:
+    void createControls() override;
     void openingSteps() override;
 };
 

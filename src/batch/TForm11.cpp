@@ -11,7 +11,9 @@ namespace vantrel {
 
 TForm11::TForm11(AppContext& context)
     : BatchFillDialog(context, QStringLiteral("请输入要添加的值的基数、递增值与添加值的区域"),
-                      QSize(420, 250), QStringLiteral("在这里输入要添加的值的基数、递增值与添加值的区域")) {
+                      QSize(420, 250), QStringLiteral("在这里输入要添加的值的基数、递增值与添加值的区域")) {}
+
+void TForm11::createControls() {
     addvaluex = label("addvaluex", QStringLiteral("添加的值的基数："), QRect(16, 26, 176, 16));
     addvalue = field("addvalue", addvaluex, QStringLiteral("请输入要添加的值的基数"), decimalKeyPasses,
                      QRect(16, 44, 176, 24));
@@ -33,7 +35,6 @@ TForm11::TForm11(AppContext& context)
                    QRect(16, 186, 372, 34));
     Label7 = label("Label7", QStringLiteral("当前表格的总行数"), QRect(16, 222, 372, 16));
     setRowTotalLabel(Label7);
-    finishGroup();
     chainFocus({addvalue, addbatchy, addbatchz, addbegin, addend, addcol, add});
 }
 

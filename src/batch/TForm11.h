@@ -12,15 +12,16 @@ class TForm11 : public BatchFillDialog {
   public:
     explicit TForm11(AppContext& context);
 
-    QLabel *addvaluex, *addbatchx;
-    PromptedField* addvalue;
-    QComboBox* addbatchy;
-    PromptedField* addbatchz;
-    QLabel *Label6, *Label7;
+    QLabel *addvaluex = nullptr, *addbatchx = nullptr;
+    PromptedField* addvalue = nullptr;
+    QComboBox* addbatchy = nullptr;
+    PromptedField* addbatchz = nullptr;
+    QLabel *Label6 = nullptr, *Label7 = nullptr;
 
     void addClick() override;
 
   protected:
+    void createControls() override;
     void openingSteps() override;
 };
 

@@ -11,7 +11,9 @@ namespace vantrel {
 
 TForm13::TForm13(AppContext& context)
     : BatchFillDialog(context, QStringLiteral("请输入随机数范围、精确度与添加随机数的区域"), QSize(420, 304),
-                      QStringLiteral("在这里输入随机数范围、精确度与添加随机数的区域")) {
+                      QStringLiteral("在这里输入随机数范围、精确度与添加随机数的区域")) {}
+
+void TForm13::createControls() {
     Label3 = label("Label3", QStringLiteral("随机数最小值："), QRect(16, 26, 176, 16));
     addmin =
         field("addmin", Label3, QStringLiteral("请输入最小值"), decimalKeyPasses, QRect(16, 44, 176, 24));
@@ -36,7 +38,6 @@ TForm13::TForm13(AppContext& context)
     Label6 = label("Label6", QStringLiteral("随机数的最小值不可大于最大值。"), QRect(16, 258, 372, 16));
     Label2 = label("Label2", QStringLiteral("当前表格的总行数"), QRect(16, 276, 372, 16));
     setRowTotalLabel(Label2);
-    finishGroup();
     chainFocus({addmin, addmax, addprecisiont, addbegin, addend, addcol, add});
 }
 

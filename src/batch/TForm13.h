@@ -13,12 +13,15 @@ class TForm13 : public BatchFillDialog {
   public:
     explicit TForm13(AppContext& context);
 
-    QLabel *Label3, *Label4, *Label5;
-    PromptedField *addmin, *addmax;
-    QComboBox* addprecisiont;
-    QLabel *Label1, *Label6, *Label2;
+    QLabel *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr;
+    PromptedField *addmin = nullptr, *addmax = nullptr;
+    QComboBox* addprecisiont = nullptr;
+    QLabel *Label1 = nullptr, *Label6 = nullptr, *Label2 = nullptr;
 
     void addClick() override;
+
+  protected:
+    void createControls() override;
 
   private:
     ClockSeededRandom random_;

@@ -9,14 +9,10 @@ HelpWindow::HelpWindow(AppContext& context, const QString& caption, QSize client
     makeWhite(this);
 }
 
-void HelpWindow::ensurePage() {
-    if (page_) return;
-    // Children added to a visible widget stay hidden until shown; building into a fresh page
-    // and showing that shows everything on it.
+void HelpWindow::buildContents() {
     page_ = new QWidget(client());
     page_->setGeometry(client()->rect());
     buildPage(page_);
-    if (client()->isVisible()) page_->show();
 }
 
 } // namespace vantrel::help

@@ -12,12 +12,10 @@ class HelpWindow : public FormBase {
 public:
     HelpWindow(AppContext& context, const QString& caption, QSize clientSize);
 
-    // Builds the page now if it has not been built yet.
-    void ensurePage();
     bool hasPage() const { return page_ != nullptr; }
 
 protected:
-    void FormShow() override { ensurePage(); }
+    void buildContents() override;
     // Places the window's static text on `page`, which covers the client area.
     virtual void buildPage(QWidget* page) = 0;
 

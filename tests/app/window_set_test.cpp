@@ -1,5 +1,11 @@
 #include "app/forms.h"
+#include "batch/TForm10.h"
+#include "batch/TForm11.h"
+#include "batch/TForm13.h"
 #include "calculator/TForm1.h"
+#include "help/TForm5.h"
+#include "help/TForm51.h"
+#include "help/TForm52.h"
 #include "support/ui_driver.h"
 
 #include <QApplication>
@@ -51,6 +57,20 @@ TEST(WindowSet, FramesHaveMinimiseBoxOnlyOnMainWindowsAndFixedSizes) {
     }
     EXPECT_EQ(windows[0]->client()->size(), QSize(737, 322));
     EXPECT_EQ(windows[1]->client()->size(), QSize(643, 346));
+}
+
+TEST(WindowSet, RarelyOpenedWindowsBuildTheirControlsOnFirstShowing) {
+    App app;
+    const Forms& forms = app.forms();
+    FormBase* const waiting[] = {forms.Form5,  forms.Form10, forms.Form11,
+                                 forms.Form51, forms.Form52, forms.Form13};
+    for (FormBase* window : waiting) {
+        const std::string caption = window->windowTitle().toStdString();
+        EXPECT_TRUE(window->client()->findChildren<QWidget*>().isEmpty()) << caption;
+        window->showForm();
+        EXPECT_FALSE(window->client()->findChildren<QWidget*>().isEmpty()) << caption;
+        window->hide();
+    }
 }
 
 TEST(WindowSet, MenuShowsWindowsModelesslyAndOnlyOnce) {

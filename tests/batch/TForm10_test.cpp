@@ -13,7 +13,7 @@ using namespace testing;
 
 class BatchValueDialog : public BatchDialogFixture {
   protected:
-    TForm10& dialog = *app.forms().Form10;
+    TForm10& dialog = built(app.forms().Form10);
 
     void openFrom(RecorderWindow& recorder, int currentRow) {
         recorder.setCurrentRow(currentRow);

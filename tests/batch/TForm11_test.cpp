@@ -15,7 +15,7 @@ using namespace testing;
 
 class IncrementingDialog : public BatchDialogFixture {
   protected:
-    TForm11& dialog = *app.forms().Form11;
+    TForm11& dialog = built(app.forms().Form11);
 
     void openFrom(RecorderWindow& recorder, int currentRow) {
         recorder.setCurrentRow(currentRow);

@@ -14,7 +14,7 @@ using namespace testing;
 
 class RandomDialog : public BatchDialogFixture {
   protected:
-    TForm13& dialog = *app.forms().Form13;
+    TForm13& dialog = built(app.forms().Form13);
     QLineEdit* precision() const { return dialog.addprecisiont->lineEdit(); }
 
     void openFrom(RecorderWindow& recorder, int currentRow) {
