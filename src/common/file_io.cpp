@@ -1,5 +1,7 @@
 #include "common/file_io.h"
 
+#include "common/huge_pages.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -52,7 +54,11 @@ std::string readWholeFile(const std::string& path) {
     if (::fstat(file.get(), &info) == 0 && S_ISDIR(info.st_mode)) throw FileError(path, systemReason(EISDIR));
     // Read straight into a string of the file's size: a large record file is not copied
     // twice. A file that grows meanwhile (or reports no size) goes on through a small buffer.
-    std::string contents(info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0, '\0');
+    const std::size_t expected = info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
+    std::string contents;
+    contents.reserve(expected);
+    adviseHugePages(contents.data(), expected);
+    contents.resize(expected);
     std::size_t filled = 0;
     char spill[1 << 16];
     for (;;) {

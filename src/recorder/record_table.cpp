@@ -9,10 +9,12 @@ namespace vantrel {
 
 // Columns 1..3 of rows 0..size()-1 in blocks of contiguous rows. A block holds at most
 // kMaxBlock rows; an insert or erase touches the rows of the blocks at its ends and shifts
-// only the block list, which for a million rows is about a thousand entries.
+// only the block list, which for a million rows is a few dozen entries. A full block is
+// megabytes long, so that a large table comes in huge pages.
 class RecordTable::DataStore {
 public:
-    using Row = std::array<std::string, 3>;
+    using Row = PackedTexts<3, 48>;
+    using Block = std::vector<Row, HugePageAllocator<Row>>;
 
     int size() const { return static_cast<int>(starts_.empty() ? 0 : starts_.back()); }
 
@@ -36,17 +38,16 @@ public:
             return;
         }
         auto [block, offset] = locate(row);
-        std::vector<Row>& target = blocks_[block];
+        Block& target = blocks_[block];
         if (static_cast<int>(target.size()) + count <= kMaxBlock) {
             target.insert(target.begin() + offset, static_cast<std::size_t>(count), Row{});
             updateStarts(block);
             return;
         }
         // Split the block at the insertion point and put whole blocks of empty rows between.
-        std::vector<Row> tail(std::make_move_iterator(target.begin() + offset),
-                              std::make_move_iterator(target.end()));
+        Block tail(std::make_move_iterator(target.begin() + offset), std::make_move_iterator(target.end()));
         target.erase(target.begin() + offset, target.end());
-        std::vector<std::vector<Row>> inserted;
+        std::vector<Block> inserted;
         for (int left = count; left > 0;) {
             const int size = std::min(left, kFillBlock);
             inserted.emplace_back(static_cast<std::size_t>(size));
@@ -66,7 +67,7 @@ public:
         auto [block, offset] = locate(first);
         std::size_t firstTouched = block;
         while (count > 0) {
-            std::vector<Row>& rows = blocks_[block];
+            Block& rows = blocks_[block];
             const int taken = std::min(count, static_cast<int>(rows.size()) - offset);
             if (offset == 0 && taken == static_cast<int>(rows.size())) {
                 blocks_.erase(blocks_.begin() + block);
@@ -82,8 +83,10 @@ public:
     }
 
 private:
-    static constexpr int kMaxBlock = 2048;
-    static constexpr int kFillBlock = 1024;
+    // A filled block takes one huge page. Inserting at the top of a full block moves 4 MB,
+    // well under a millisecond.
+    static constexpr int kFillBlock = static_cast<int>(kHugePageBytes / sizeof(Row));
+    static constexpr int kMaxBlock = 2 * kFillBlock;
 
     std::pair<std::size_t, int> locate(int row) const {
         if (cachedBlock_ < blocks_.size() && row >= blockStart(cachedBlock_) && row < starts_[cachedBlock_]) {
@@ -113,7 +116,7 @@ private:
         while (count > 0) {
             if (blocks_.empty() || static_cast<int>(blocks_.back().size()) >= kFillBlock)
                 blocks_.emplace_back();
-            std::vector<Row>& last = blocks_.back();
+            Block& last = blocks_.back();
             const int added = std::min(count, kFillBlock - static_cast<int>(last.size()));
             last.resize(last.size() + static_cast<std::size_t>(added));
             count -= added;
@@ -129,15 +132,15 @@ private:
     // deletions do not leave a long list of tiny blocks.
     void mergeSmall(std::size_t block) {
         if (block == 0 || block >= blocks_.size()) return;
-        std::vector<Row>& before = blocks_[block - 1];
-        std::vector<Row>& after = blocks_[block];
+        Block& before = blocks_[block - 1];
+        Block& after = blocks_[block];
         if (before.size() + after.size() > static_cast<std::size_t>(kFillBlock)) return;
         before.insert(before.end(), std::make_move_iterator(after.begin()),
                       std::make_move_iterator(after.end()));
         blocks_.erase(blocks_.begin() + block);
     }
 
-    std::vector<std::vector<Row>> blocks_;
+    std::vector<Block> blocks_;
     std::vector<int> starts_;
     mutable std::size_t cachedBlock_ = 0;
 };
@@ -152,23 +155,23 @@ void RecordTable::setRowCount(int rowCount) {
 std::string_view RecordTable::cell(int column, int row) const {
     if (row < 0 || column < 0 || column >= kColumns) return {};
     if (column == 0)
-        return row < static_cast<int>(numbers_.size()) ? std::string_view(numbers_[row]) : std::string_view();
+        return row < static_cast<int>(numbers_.size()) ? numbers_[row].text(0) : std::string_view();
     const DataStore::Row* texts = data_->find(row);
-    return texts ? std::string_view((*texts)[column - 1]) : std::string_view();
+    return texts ? texts->text(column - 1) : std::string_view();
 }
 
 void RecordTable::setCell(int column, int row, std::string_view text) {
     if (row < 0 || column < 0 || column >= kColumns) return;
     if (column > 0) {
         if (text.empty() && row >= data_->size()) return;
-        data_->at(row)[column - 1].assign(text);
+        data_->at(row).set(column - 1, text);
         return;
     }
     if (row >= static_cast<int>(numbers_.size())) {
         if (text.empty()) return;
         numbers_.resize(static_cast<std::size_t>(row) + 1);
     }
-    numbers_[row].assign(text);
+    numbers_[row].set(0, text);
     if (row <= numberedThrough_ && !holdsOwnNumber(row)) numberedThrough_ = row - 1;
 }
 
@@ -183,17 +186,15 @@ void RecordTable::numberRows(int first, int last) {
     const bool extendsKnownRun = first <= numberedThrough_ + 1;
     const int from = extendsKnownRun ? std::max(first, numberedThrough_ + 1) : first;
     for (int row = from; row <= last; ++row)
-        numbers_[row] = integerText(row);
+        numbers_[row].set(0, integerText(row));
     if (extendsKnownRun) numberedThrough_ = std::max(numberedThrough_, last);
 }
 
 void RecordTable::clearData(int first, int last) {
     first = std::max(first, 0);
     last = std::min(last, data_->size() - 1);
-    for (int row = first; row <= last; ++row) {
-        for (std::string& text : data_->at(row))
-            text.clear();
-    }
+    for (int row = first; row <= last; ++row)
+        data_->at(row).clear();
 }
 
 void RecordTable::reserveRows(int lastRow) {

@@ -9,6 +9,9 @@
 // inserting or deleting rows moves at most one block's rows and never the whole table.
 #pragma once
 
+#include "common/huge_pages.h"
+#include "recorder/packed_texts.h"
+
 #include <array>
 #include <memory>
 #include <string>
@@ -29,7 +32,7 @@ class RecordTable {
 public:
     static constexpr int kColumns = 4;
     static constexpr int kInitialRowCount = 10;
-    // Keeps a table within memory: about 130 bytes a row, so some 1.3 GB at the limit.
+    // Keeps a table within memory: about 64 bytes a row, so some 640 MB at the limit.
     static constexpr int kMaxRowCount = 10'000'000;
 
     RecordTable();
@@ -103,7 +106,7 @@ private:
     int rowCount_ = kInitialRowCount;
     std::unique_ptr<DataStore> data_;
     // Column 0, by row position.
-    std::vector<std::string> numbers_;
+    std::vector<PackedTexts<1, 16>, HugePageAllocator<PackedTexts<1, 16>>> numbers_;
     // Rows 1..numberedThrough_ are known to hold their own number in column 0.
     int numberedThrough_ = 0;
 };

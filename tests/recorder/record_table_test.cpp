@@ -219,16 +219,17 @@ TEST_F(NumberedTable, NumberingRewritesANumberThatWasOverwritten) {
 }
 
 // Every operation against a plain vector model of the same rules, over many rows, so that
-// block boundaries inside the store are crossed.
+// block boundaries inside the store (some 44,000 rows apart) are crossed, blocks split and
+// merge.
 TEST(RecordTableStore, AgreesWithAPlainModelAcrossBlockBoundaries) {
     RecordTable table;
-    std::vector<std::string> model(20'000);
+    std::vector<std::string> model(400'000);
     auto put = [&](int row, const std::string& text) {
         table.setCell(1, row, text);
         model[row] = text;
     };
-    table.setRowCount(6001);
-    for (int row = 1; row < 7000; ++row)
+    table.setRowCount(120'001);
+    for (int row = 1; row < 130'000; ++row)
         put(row, std::to_string(row));
     auto moveDown = [&](int from, int last, int by) {
         for (int r = last; r >= from; --r)
@@ -243,26 +244,26 @@ TEST(RecordTableStore, AgreesWithAPlainModelAcrossBlockBoundaries) {
             model[r].clear();
     };
     auto check = [&](const char* step) {
-        for (int row = 0; row < 19'000; ++row)
+        for (int row = 0; row < 390'000; ++row)
             ASSERT_EQ(table.cell(1, row), model[row]) << step << " row " << row;
     };
-    int n = 6000;
+    int n = 120'000;
     table.addRow(1);
     moveDown(1, n, 1), ++n;
     check("add at top");
-    table.addRows(2047, 3000);
-    moveDown(2047, n, 3000), n += 3000;
+    table.addRows(43'000, 100'000);
+    moveDown(43'000, n, 100'000), n += 100'000;
     check("add several");
     table.removeRow(5);
     moveUp(5, 1, n), --n;
     check("remove");
     // A range delete leaves the spare row and the rows beyond where they were.
-    table.deleteRows(100, 4200);
-    for (int r = 100; r + 4101 <= n; ++r)
-        model[r] = model[r + 4101];
-    for (int r = n - 4100; r <= n; ++r)
+    table.deleteRows(100, 180'000);
+    for (int r = 100; r + 179'901 <= n; ++r)
+        model[r] = model[r + 179'901];
+    for (int r = n - 179'900; r <= n; ++r)
         model[r].clear();
-    n -= 4101;
+    n -= 179'901;
     check("delete range");
     EXPECT_EQ(table.dataRows(), n);
 }
