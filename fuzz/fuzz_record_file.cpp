@@ -2,6 +2,7 @@
 // any file must save and open again to the same file (the save is stable), whether it is
 // written afresh or into the file it came from.
 #include "common/failure.h"
+#include "common/number_text.h"
 #include "recorder/record_file.h"
 
 #include <cstdlib>
@@ -34,8 +35,10 @@ bool sameDocument(const RecordTable& a, const DocumentProperties& pa, const Reco
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
-    const RecordFile file(std::string(reinterpret_cast<const char*>(data), size));
-    const int rows = file.ini().readInteger("main", "RowCount", 10);
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const RecordFile file(bytes);
+    const IniFile ini(bytes);
+    const int rows = ini.readInteger("main", "RowCount", 10);
     if (rows > kMaxFuzzRows || file.appendCount() > kMaxFuzzRows) return 0;
 
     RecordTable table;
@@ -46,6 +49,11 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
         return 0;
     }
     check(table.rowCount() >= 2);
+    // The rows, read in one pass over the file, are what an indexed reader finds there.
+    for (int row = 1; row <= table.rowCount(); ++row)
+        for (int column = 1; column < RecordTable::kColumns; ++column)
+            check(table.cell(column, row) ==
+                  ini.readString(integerText(row), integerText(column)).value_or(""));
     check(table.layout.height >= 1 && table.layout.width >= 1 && table.layout.defaultRowHeight >= 1);
     for (const int width : table.layout.columnWidths)
         check(width >= 0 && width <= kMaxLayoutPixels);
@@ -60,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     // Saved into the file it came from, the document reads as it does from a fresh file.
     RecordTable inPlace;
     DocumentProperties inPlaceProperties;
-    RecordFile(recordFileBytes(again, againProperties, file.ini()))
+    RecordFile(recordFileBytes(again, againProperties, ini))
         .open(RecorderKind::Power, inPlace, inPlaceProperties);
     check(sameDocument(again, againProperties, inPlace, inPlaceProperties));
 

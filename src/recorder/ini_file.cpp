@@ -90,7 +90,7 @@ struct Line {
     std::size_t end;
 };
 
-Line lineAt(const std::string& bytes, std::size_t begin, std::size_t limit) {
+Line lineAt(std::string_view bytes, std::size_t begin, std::size_t limit) {
     const void* found = std::memchr(bytes.data() + begin, '\n', limit - begin);
     const std::size_t newline = found ? static_cast<const char*>(found) - bytes.data() : limit;
     std::size_t contentEnd = newline;
@@ -106,7 +106,7 @@ std::optional<std::string_view> keyName(std::string_view content, std::size_t* e
     return trimBlanks(content.substr(0, equals));
 }
 
-std::string_view contentOf(const std::string& bytes, const Line& line) {
+std::string_view contentOf(std::string_view bytes, const Line& line) {
     return {bytes.data() + line.begin, line.contentEnd - line.begin};
 }
 
@@ -186,10 +186,19 @@ IniFile::IniFile(std::string bytes) : bytes_(std::move(bytes)) {
 }
 
 void IniFile::indexSections() {
-    const std::size_t size = bytes_.size();
-    const char* data = bytes_.data();
     // Every header has a "[", so their count bounds the number of sections.
     sections_.reserve(static_cast<std::size_t>(std::count(bytes_.begin(), bytes_.end(), '[')));
+    forEachSection(bytes_, [this](const Section& section) {
+        sections_.push_back(section);
+        return true;
+    });
+}
+
+void IniFile::forEachSection(std::string_view bytes, const std::function<bool(const Section&)>& visit) {
+    const std::size_t size = bytes.size();
+    const char* data = bytes.data();
+    // A section is passed on when the next header, or the file's end, ends its body.
+    std::optional<Section> pending;
     // Jumping from "[" to "[" is much faster than walking every line. A "[" starts a header
     // when only blanks stand between it and the line start; a "[" that is the second byte of
     // a double-byte character has its first byte there, so it never does.
@@ -203,10 +212,10 @@ void IniFile::indexSections() {
             --lineBegin;
         if (lineBegin > 0 && data[lineBegin - 1] != '\n') continue;
 
-        const Line line = lineAt(bytes_, lineBegin, size);
+        const Line line = lineAt(bytes, lineBegin, size);
         // The name ends at the first "]" that is a character of its own, not the second
         // byte of a double-byte one; without a "]" it runs to the line end.
-        const std::string_view content = contentOf(bytes_, line);
+        const std::string_view content = contentOf(bytes, line);
         const std::size_t nameBegin = bracket + 1 - line.begin;
         std::size_t end = nameBegin;
         while (end < content.size() && content[end] != ']')
@@ -214,11 +223,15 @@ void IniFile::indexSections() {
         const std::string_view name = trimBlanks(content.substr(nameBegin, end - nameBegin));
 
         if (name.size() > UINT32_MAX) throw std::length_error("section name too long");
-        if (!sections_.empty()) sections_.back().bodyEnd = line.begin;
-        sections_.push_back({static_cast<std::size_t>(name.data() - data), line.end, size,
-                             static_cast<std::uint32_t>(name.size())});
+        if (pending) {
+            pending->bodyEnd = line.begin;
+            if (!visit(*pending)) return;
+        }
+        pending = Section{static_cast<std::size_t>(name.data() - data), line.end, size,
+                          static_cast<std::uint32_t>(name.size())};
         at = line.end;
     }
+    if (pending) visit(*pending);
 }
 
 void IniFile::indexNames() {
@@ -230,7 +243,7 @@ void IniFile::indexNames() {
     slots_.assign(capacity, 0);
     // The hashes first, in one pass over the names, so that the slot of a name a few places
     // ahead can be fetched into the cache while this one is placed.
-    std::vector<std::uint32_t> firstSlots(sections_.size());
+    std::vector<std::uint32_t, HugePageAllocator<std::uint32_t>> firstSlots(sections_.size());
     for (std::size_t index = 0; index < sections_.size(); ++index)
         firstSlots[index] = static_cast<std::uint32_t>(hashName(name(sections_[index])) & mask);
     constexpr std::size_t kAhead = 16;
@@ -285,11 +298,16 @@ std::optional<std::string_view> IniFile::rawValue(const Section& section, std::s
 
 void IniFile::rawValues(const Section& section, std::span<const std::string_view> gbkKeys,
                         std::span<std::optional<std::string_view>> values) const {
+    rawValues(body(bytes_, section), gbkKeys, values);
+}
+
+void IniFile::rawValues(std::string_view body, std::span<const std::string_view> gbkKeys,
+                        std::span<std::optional<std::string_view>> values) {
     std::size_t missing = gbkKeys.size();
-    for (std::size_t at = section.bodyBegin; at < section.bodyEnd && missing > 0;) {
-        const Line line = lineAt(bytes_, at, section.bodyEnd);
+    for (std::size_t at = 0; at < body.size() && missing > 0;) {
+        const Line line = lineAt(body, at, body.size());
         at = line.end;
-        const std::string_view content = contentOf(bytes_, line);
+        const std::string_view content = contentOf(body, line);
         std::size_t equals = 0;
         const auto key = keyName(content, &equals);
         if (!key) continue;
@@ -354,6 +372,7 @@ IniUpdate::IniUpdate(const IniFile& original)
     // Rewriting most of a file is the usual case; growing the buffer by doubling would copy
     // it several times over.
     out_.reserve(original.bytes().size() + original.bytes().size() / 4);
+    adviseHugePages(out_.data(), out_.capacity());
 }
 
 void IniUpdate::writeSection(std::string_view name, std::span<const IniEntry> entries) {

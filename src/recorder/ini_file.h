@@ -9,6 +9,8 @@
 // reading a large file never builds a map of all its keys.
 #pragma once
 
+#include "common/huge_pages.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -59,10 +61,18 @@ class IniFile {
     explicit IniFile(std::string bytes);
 
     const std::string& bytes() const { return bytes_; }
-    const std::vector<Section>& sections() const { return sections_; }
+    std::span<const Section> sections() const { return sections_; }
 
     // The first section of this name, or nullptr.
     const Section* section(std::string_view name) const;
+
+    // Calls visit(section) for the sections of `bytes` in file order, until it returns false,
+    // without building an index: for reading a large file in one pass. firstOfName is left
+    // true.
+    static void forEachSection(std::string_view bytes, const std::function<bool(const Section&)>& visit);
+    static std::string_view body(std::string_view bytes, const Section& section) {
+        return bytes.substr(section.bodyBegin, section.bodyEnd - section.bodyBegin);
+    }
 
     // The value of the first key of this name in the section, as UTF-8 cut to kMaxValueBytes
     // of the file's bytes; nothing when the section or the key is missing.
@@ -92,6 +102,9 @@ class IniFile {
     // gbkKeys[i], left as it was when the key is missing.
     void rawValues(const Section& section, std::span<const std::string_view> gbkKeys,
                    std::span<std::optional<std::string_view>> values) const;
+    // The same for the lines of a section's body.
+    static void rawValues(std::string_view body, std::span<const std::string_view> gbkKeys,
+                          std::span<std::optional<std::string_view>> values);
     // Calls visit(gbkKey, rawValue) for every key line of the section, in file order.
     void
     forEachEntry(const Section& section,
@@ -109,9 +122,9 @@ class IniFile {
     void indexNames();
 
     std::string bytes_;
-    std::vector<Section> sections_;
+    std::vector<Section, HugePageAllocator<Section>> sections_;
     // Open addressing by folded name: 1 + index into sections_, 0 for a free slot.
-    std::vector<std::uint32_t> slots_;
+    std::vector<std::uint32_t, HugePageAllocator<std::uint32_t>> slots_;
     // Where the next lookup looks first: sections are mostly asked for in file order, and a
     // hit here spares the cache miss of a hash slot per section of a large file.
     mutable std::size_t nextGuess_ = 0;

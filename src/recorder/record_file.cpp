@@ -76,12 +76,39 @@ std::optional<std::string> readIntro(const IniFile& ini, const IniFile::Section*
     return intro;
 }
 
+// The row a section name stands for: a whole number in plain decimal, as the file writes it
+// ("01" is another name), or 0.
+int rowOfSection(std::string_view name) {
+    if (name.empty() || name.size() > 9 || name[0] == '0') return 0;
+    int row = 0;
+    for (const char digit : name) {
+        if (digit < '0' || digit > '9') return 0;
+        row = row * 10 + (digit - '0');
+    }
+    return row;
+}
+
+// The text of the first "main" section, header included, or "" when there is none.
+std::string mainSectionText(std::string_view bytes) {
+    std::string text;
+    IniFile::forEachSection(bytes, [&](const IniFile::Section& section) {
+        const std::string_view name = bytes.substr(section.nameBegin, section.nameSize);
+        if (!gbkNamesEqual(name, kMain)) return true;
+        text = "[main]\r\n";
+        text += IniFile::body(bytes, section);
+        return false;
+    });
+    return text;
+}
+
 Warning tooManyRows() {
     return Warning("记录文件的行数过多，表格行数不能超过" + integerText(RecordTable::kMaxRowCount - 1) +
                    "行。");
 }
 
 } // namespace
+
+RecordFile::RecordFile(std::string bytes) : bytes_(std::move(bytes)), main_(mainSectionText(bytes_)) {}
 
 RecordFile RecordFile::read(const std::string& path) {
     try {
@@ -92,7 +119,7 @@ RecordFile RecordFile::read(const std::string& path) {
 }
 
 int RecordFile::openRowCount(int current) const {
-    const int rowCount = ini_.readInteger(kMain, "RowCount", current);
+    const int rowCount = main_.readInteger(kMain, "RowCount", current);
     if (rowCount > RecordTable::kMaxRowCount) throw tooManyRows();
     // A table always keeps its title row and one data row.
     return std::max(rowCount, 2);
@@ -107,7 +134,7 @@ void RecordFile::open(RecorderKind kind, RecordTable& table, DocumentProperties&
 }
 
 int RecordFile::appendCount() const {
-    return std::max(ini_.readInteger(kMain, "rowcount", kDefaultAppendCount), 0);
+    return std::max(main_.readInteger(kMain, "rowcount", kDefaultAppendCount), 0);
 }
 
 void RecordFile::checkAppend(const RecordTable& table) const {
@@ -115,9 +142,9 @@ void RecordFile::checkAppend(const RecordTable& table) const {
 }
 
 void RecordFile::applyLayout(TableLayout& layout) const {
-    const IniFile::Section* main = ini_.section(kMain);
+    const IniFile::Section* main = main_.section(kMain);
     auto size = [&](const char* key, int current, int least) {
-        return std::clamp(ini_.readInteger(main, key, current), least, kMaxLayoutPixels);
+        return std::clamp(main_.readInteger(main, key, current), least, kMaxLayoutPixels);
     };
     layout.height = size("Height", layout.height, 1);
     layout.width = size("Width", layout.width, 1);
@@ -127,12 +154,12 @@ void RecordFile::applyLayout(TableLayout& layout) const {
 }
 
 void RecordFile::applyProperties(RecorderKind kind, DocumentProperties& properties) const {
-    const IniFile::Section* main = ini_.section(kMain);
+    const IniFile::Section* main = main_.section(kMain);
     const char* kindName = kindInfo(kind).name;
-    properties.title = ini_.readString(main, "Title").value_or(kindName);
-    properties.subject = ini_.readString(main, "Subject").value_or("");
-    properties.author = ini_.readString(main, "Author").value_or("");
-    properties.intro = readIntro(ini_, main).value_or(kindName);
+    properties.title = main_.readString(main, "Title").value_or(kindName);
+    properties.subject = main_.readString(main, "Subject").value_or("");
+    properties.author = main_.readString(main, "Author").value_or("");
+    properties.intro = readIntro(main_, main).value_or(kindName);
 }
 
 void RecordFile::appendRows(RecordTable& table) const {
@@ -147,18 +174,23 @@ void RecordFile::readRows(RecordTable& table, int firstRow, int count) const {
     if (count <= 0) return;
     const int lastRow = firstRow + count - 1;
     table.numberRows(firstRow, lastRow);
+    table.clearData(firstRow, lastRow);
     table.reserveRows(lastRow);
+    // Of a repeated section the first one counts.
+    std::vector<bool> read(static_cast<std::size_t>(count) + 1);
     std::string buffer;
-    for (int k = 1; k <= count; ++k) {
-        const IniFile::Section* section = ini_.section(integerText(k));
+    IniFile::forEachSection(bytes_, [&](const IniFile::Section& section) {
+        const int k = rowOfSection(std::string_view(bytes_).substr(section.nameBegin, section.nameSize));
+        if (k < 1 || k > count || read[k]) return true;
+        read[k] = true;
         std::array<std::optional<std::string_view>, 3> values;
-        if (section) ini_.rawValues(*section, kCellKeys, values);
-        const int row = firstRow + k - 1;
+        IniFile::rawValues(IniFile::body(bytes_, section), kCellKeys, values);
         for (int column = 1; column <= 3; ++column) {
-            const auto& value = values[column - 1];
-            table.setCell(column, row, value ? IniFile::text(*value, buffer) : std::string_view());
+            if (const auto& value = values[column - 1])
+                table.setCell(column, firstRow + k - 1, IniFile::text(*value, buffer));
         }
-    }
+        return true;
+    });
 }
 
 std::string recordFileBytes(const RecordTable& table, const DocumentProperties& properties,

@@ -22,11 +22,12 @@ namespace vantrel {
 // given: the toolkit's largest widget size, less room for the window around the table.
 inline constexpr int kMaxLayoutPixels = 16'777'215 - 1'000;
 
-// A record file read into memory and indexed, ready to apply to a recorder. Nothing is
-// applied before the file has been checked, so a refused file changes nothing.
+// A record file read into memory, ready to apply to a recorder. Only its "main" section is
+// indexed; the rows are read in one pass over the file. Nothing is applied before the file
+// has been checked, so a refused file changes nothing.
 class RecordFile {
   public:
-    explicit RecordFile(std::string bytes) : ini_(std::move(bytes)) {}
+    explicit RecordFile(std::string bytes);
 
     // Reads the file. Throws Failure("Cannot open file "<path>". <reason>").
     static RecordFile read(const std::string& path);
@@ -48,14 +49,15 @@ class RecordFile {
     // The number of rows append adds: the file's rowcount (9 when missing; none when below 0).
     int appendCount() const;
 
-    const IniFile& ini() const { return ini_; }
-
   private:
     int openRowCount(int current) const;
-    // Writes sections first..first+count-1 into rows firstRow..; numbers the rows.
+    // Writes sections 1..count into rows firstRow..firstRow+count-1 (a row whose section is
+    // missing is emptied); numbers the rows.
     void readRows(RecordTable& table, int firstRow, int count) const;
 
-    IniFile ini_;
+    std::string bytes_;
+    // The file's first "main" section on its own.
+    IniFile main_;
 };
 
 // The new contents of a record file holding `existing`: the document's keys replaced or

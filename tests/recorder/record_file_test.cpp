@@ -131,6 +131,25 @@ TEST_F(RecordFiles, KeysAreFoundWhateverTheirCase) {
     EXPECT_EQ(RecordFile::read(fixture("three_rows.kfini")).appendCount(), 4);
 }
 
+// Rows come from the first section of their number, written as the file writes it; a row
+// the file lacks is emptied, whatever the table held before; "main" may come last.
+TEST_F(RecordFiles, EachRowIsReadFromTheFirstSectionOfItsNumber) {
+    Document doc;
+    showLikeAtStart(doc.table);
+    for (int r = 1; r <= 5; ++r)
+        fillRow(doc.table, r, "old", "old", "old");
+    RecordFile("[2]\r\n1=first\r\n[ 3 ]\r\n2=spaced\r\n[2]\r\n1=second\r\n[01]\r\n1=not a row\r\n"
+               "[1]\r\n3=last\r\n3=later\r\n[Main]\r\nrowcount=4\r\n[main]\r\nRowCount=7\r\n")
+        .open(RecorderKind::Power, doc.table, doc.properties);
+    EXPECT_EQ(doc.table.rowCount(), 4);
+    EXPECT_EQ(row(doc.table, 1), (std::vector<std::string>{"1", "", "", "last"}));
+    EXPECT_EQ(row(doc.table, 2), (std::vector<std::string>{"2", "first", "", ""}));
+    EXPECT_EQ(row(doc.table, 3), (std::vector<std::string>{"3", "", "spaced", ""}));
+    EXPECT_EQ(row(doc.table, 4), (std::vector<std::string>{"4", "", "", ""}));
+    // Beyond RowCount the table keeps what it held.
+    EXPECT_EQ(row(doc.table, 5), (std::vector<std::string>{"5", "old", "old", "old"}));
+}
+
 TEST_F(RecordFiles, A3000ByteCellComesBackCutTo2047Bytes) {
     Document doc;
     const std::string longText(3000, '9');
