@@ -37,17 +37,22 @@ RecorderWindow::RecorderWindow(AppContext& context, RecorderKind kind)
     : FormBase(context, QString::fromUtf8(kindInfo(kind).caption),
                QSize(kindInfo(kind).clientWidth, kindInfo(kind).clientHeight), FrameKind::Window),
       kind_(kind) {
-    createTitleAndTable();
-    createStatusBars();
+    // The menu bar stays with the window: its height is part of the fixed outer size.
     createMenus();
-    applyLayout();
 }
 
 RecorderWindow::~RecorderWindow() {
+    if (!tavke) return;
     // The store goes before the widgets do: the grid and its editor must not reach it after.
     disconnect(tavke, nullptr, this, nullptr);
     tavke->dropEditor();
     delete tavke;
+}
+
+void RecorderWindow::buildContents() {
+    createTitleAndTable();
+    createStatusBars();
+    applyLayout();
 }
 
 void RecorderWindow::createTitleAndTable() {

@@ -6,6 +6,8 @@
 #include "help/TForm5.h"
 #include "help/TForm51.h"
 #include "help/TForm52.h"
+#include "recorder/TForm3.h"
+#include "recorder/TForm4.h"
 #include "support/ui_driver.h"
 
 #include <QApplication>
@@ -62,8 +64,8 @@ TEST(WindowSet, FramesHaveMinimiseBoxOnlyOnMainWindowsAndFixedSizes) {
 TEST(WindowSet, RarelyOpenedWindowsBuildTheirControlsOnFirstShowing) {
     App app;
     const Forms& forms = app.forms();
-    FormBase* const waiting[] = {forms.Form5,  forms.Form10, forms.Form11,
-                                 forms.Form51, forms.Form52, forms.Form13};
+    FormBase* const waiting[] = {forms.Form3,  forms.Form4,  forms.Form5,  forms.Form10,
+                                 forms.Form11, forms.Form51, forms.Form52, forms.Form13};
     for (FormBase* window : waiting) {
         const std::string caption = window->windowTitle().toStdString();
         EXPECT_TRUE(window->client()->findChildren<QWidget*>().isEmpty()) << caption;

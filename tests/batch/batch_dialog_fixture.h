@@ -11,12 +11,6 @@ namespace vantrel::testing {
 
 class BatchDialogFixture : public RecorderFixture {
   protected:
-    // The dialog with its controls, which it would otherwise build when first opened.
-    template <typename Dialog> static Dialog& built(Dialog* dialog) {
-        dialog->ensureBuilt();
-        return *dialog;
-    }
-
     // Replaces the list's text by `text`, typed key by key after entering the list.
     static void enterList(QComboBox* list, const QString& text) {
         focus(list);

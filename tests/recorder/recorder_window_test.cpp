@@ -21,8 +21,8 @@ using namespace testing;
 class Recorders : public ::testing::Test {
 protected:
     App app;
-    RecorderWindow& power = *app.forms().Form3;
-    RecorderWindow& root = *app.forms().Form4;
+    RecorderWindow& power = built(app.forms().Form3);
+    RecorderWindow& root = built(app.forms().Form4);
 
     // Opens the cell editor with F2 as a user would, after making the cell current.
     static CellEditor* openCell(RecorderWindow& window, int column, int row) {

@@ -19,6 +19,12 @@ struct App {
     Forms& forms() { return windows->forms(); }
 };
 
+// The window with its controls, which it would otherwise build on first showing.
+template <typename Window> Window& built(Window* window) {
+    window->ensureBuilt();
+    return *window;
+}
+
 // Gives the widget the keyboard focus as a Tab or click would, running its enter steps.
 void focus(QWidget* widget);
 // Types each character as a separate key press (QChar(8) is Backspace, QChar(13) Enter),
