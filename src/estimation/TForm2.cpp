@@ -53,7 +53,9 @@ std::string fieldText(const QLineEdit* field) {
 
 TForm2::TForm2(AppContext& context)
     : FormBase(context, QStringLiteral("开方估算 - Vantrel V1.2"), QSize(kClientWidth, 346),
-               FrameKind::Window) {
+               FrameKind::Window) {}
+
+void TForm2::buildContents() {
     title = new QLabel(QStringLiteral("开方估算"), client());
     title->setObjectName(QStringLiteral("title"));
     title->setFont(heitiFont(20));

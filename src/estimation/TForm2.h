@@ -20,13 +20,13 @@ class TForm2 : public FormBase {
   public:
     explicit TForm2(AppContext& context);
 
-    QLabel* title;
-    QGroupBox *kfcal, *jieguo;
-    PromptedField *xextracted, *xtime;
-    QLineEdit* wucha; // caption, read-only
-    PromptedField* xnumber;
-    QPushButton* Acal;
-    ResultsArea* jieguocontent;
+    QLabel* title = nullptr;
+    QGroupBox *kfcal = nullptr, *jieguo = nullptr;
+    PromptedField *xextracted = nullptr, *xtime = nullptr;
+    QLineEdit* wucha = nullptr; // caption, read-only
+    PromptedField* xnumber = nullptr;
+    QPushButton* Acal = nullptr;
+    ResultsArea* jieguocontent = nullptr;
 
     void gotorootClick();
     void xnumberExit();
@@ -34,6 +34,9 @@ class TForm2 : public FormBase {
     void savingClick();
     void addingClick();
     void clearingClick();
+
+  protected:
+    void buildContents() override;
 
   private:
     void createInputs();

@@ -36,10 +36,7 @@ constexpr int kTableTop = 24;
 RecorderWindow::RecorderWindow(AppContext& context, RecorderKind kind)
     : FormBase(context, QString::fromUtf8(kindInfo(kind).caption),
                QSize(kindInfo(kind).clientWidth, kindInfo(kind).clientHeight), FrameKind::Window),
-      kind_(kind) {
-    // The menu bar stays with the window: its height is part of the fixed outer size.
-    createMenus();
-}
+      kind_(kind) {}
 
 RecorderWindow::~RecorderWindow() {
     if (!tavke) return;
@@ -52,6 +49,7 @@ RecorderWindow::~RecorderWindow() {
 void RecorderWindow::buildContents() {
     createTitleAndTable();
     createStatusBars();
+    createMenus();
     applyLayout();
 }
 

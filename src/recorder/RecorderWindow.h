@@ -1,6 +1,6 @@
 // The twin recorder windows' one implementation: a record table over the core store, three
-// status bars and the full menu bar. TForm3 and TForm4 only choose the kind. The title, grid
-// and status bars are built on first showing (see FormBase::ensureBuilt).
+// status bars and the full menu bar. TForm3 and TForm4 only choose the kind. All of these
+// are built on first showing (see FormBase::ensureBuilt).
 #pragma once
 
 #include "app/form_base.h"

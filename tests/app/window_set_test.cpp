@@ -1,13 +1,6 @@
 #include "app/forms.h"
-#include "batch/TForm10.h"
-#include "batch/TForm11.h"
-#include "batch/TForm13.h"
 #include "calculator/TForm1.h"
-#include "help/TForm5.h"
-#include "help/TForm51.h"
-#include "help/TForm52.h"
-#include "recorder/TForm3.h"
-#include "recorder/TForm4.h"
+#include "recorder/dialogs/TForm6.h"
 #include "support/ui_driver.h"
 
 #include <QApplication>
@@ -61,12 +54,14 @@ TEST(WindowSet, FramesHaveMinimiseBoxOnlyOnMainWindowsAndFixedSizes) {
     EXPECT_EQ(windows[1]->client()->size(), QSize(643, 346));
 }
 
-TEST(WindowSet, RarelyOpenedWindowsBuildTheirControlsOnFirstShowing) {
+TEST(WindowSet, SecondaryWindowsBuildTheirControlsOnFirstShowing) {
     App app;
-    const Forms& forms = app.forms();
-    FormBase* const waiting[] = {forms.Form3,  forms.Form4,  forms.Form5,  forms.Form10,
-                                 forms.Form11, forms.Form51, forms.Form52, forms.Form13};
-    for (FormBase* window : waiting) {
+    // The one-value dialog is left out: it has a single field and builds it at once.
+    const auto& windows = app.windows->windows();
+    EXPECT_FALSE(windows[0]->client()->findChildren<QWidget*>().isEmpty());
+    for (std::size_t i = 1; i < windows.size(); ++i) {
+        FormBase* window = windows[i].get();
+        if (window == static_cast<FormBase*>(app.forms().Form6)) continue;
         const std::string caption = window->windowTitle().toStdString();
         EXPECT_TRUE(window->client()->findChildren<QWidget*>().isEmpty()) << caption;
         window->showForm();

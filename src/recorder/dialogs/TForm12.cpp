@@ -41,11 +41,9 @@ QPushButton* button(QGroupBox* group, const char* name, const QString& caption, 
 
 TForm12::TForm12(AppContext& context)
     : FormBase(context, QStringLiteral("文件属性 - xx记录器 - Vantrel V1.2"), QSize(416, 258),
-               FrameKind::Dialog) {
-    createControls();
-}
+               FrameKind::Dialog) {}
 
-void TForm12::createControls() {
+void TForm12::buildContents() {
     GroupBox1 = new QGroupBox(QStringLiteral("文件属性"), client());
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(8, 4, 400, 246);

@@ -24,20 +24,20 @@ public:
     // "乘方" or "开方" from the opening recorder; empty until the first opening.
     QString recordkind;
 
-    QGroupBox* GroupBox1;
-    QLineEdit *titlex, *subjectx, *author;
-    QPlainTextEdit* intro;
-    QPushButton *ok, *cancel, *reset;
+    QGroupBox* GroupBox1 = nullptr;
+    QLineEdit *titlex = nullptr, *subjectx = nullptr, *author = nullptr;
+    QPlainTextEdit* intro = nullptr;
+    QPushButton *ok = nullptr, *cancel = nullptr, *reset = nullptr;
 
     void okClick();
     void cancelClick();
     void resetClick();
 
 protected:
+    void buildContents() override;
     void FormShow() override;
 
 private:
-    void createControls();
     // The kind recordkind names, with its recorder; nullptr when it names neither.
     const RecorderKindInfo* namedKind() const;
 

@@ -28,7 +28,9 @@ const QString kShortDesignPrompt = QStringLiteral("请输入xxx列的列宽");
 } // namespace
 
 TForm7::TForm7(AppContext& context)
-    : FormBase(context, QStringLiteral("请输入各列的列宽"), QSize(340, 222), FrameKind::Dialog) {
+    : FormBase(context, QStringLiteral("请输入各列的列宽"), QSize(340, 222), FrameKind::Dialog) {}
+
+void TForm7::buildContents() {
     GroupBox1 =
         dialogGroup(client(), "GroupBox1", QStringLiteral("在这里输入各列的列宽"), QRect(8, 6, 324, 208));
     col1 = widthField(GroupBox1, "col1", QStringLiteral("请输入编号列的列宽"), 0);
@@ -49,6 +51,7 @@ TForm7::TForm7(AppContext& context)
 }
 
 void TForm7::openFrom(RecorderWindow& recorder) {
+    ensureBuilt();
     callerunit = QString::fromUtf8(recorder.info().callerUnit);
     colnames.clear();
     for (const char* title : recorder.info().columnTitles)

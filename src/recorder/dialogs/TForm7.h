@@ -26,13 +26,16 @@ class TForm7 : public FormBase {
     QString callerunit;
     QStringList colnames; // the names of columns 1, 2 and 3
 
-    QGroupBox* GroupBox1;
-    PromptedField *col1, *col2, *col3, *col4;
-    QPushButton *infook, *inforeset, *infodefault;
+    QGroupBox* GroupBox1 = nullptr;
+    PromptedField *col1 = nullptr, *col2 = nullptr, *col3 = nullptr, *col4 = nullptr;
+    QPushButton *infook = nullptr, *inforeset = nullptr, *infodefault = nullptr;
 
     void infookClick();
     void inforesetClick();
     void infodefaultClick();
+
+  protected:
+    void buildContents() override;
 
   private:
     std::array<PromptedField*, 4> fields() const { return {col1, col2, col3, col4}; }

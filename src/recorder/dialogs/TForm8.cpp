@@ -14,7 +14,9 @@
 namespace vantrel {
 
 TForm8::TForm8(AppContext& context)
-    : FormBase(context, QStringLiteral("请输入要添加的行数"), QSize(340, 216), FrameKind::Dialog) {
+    : FormBase(context, QStringLiteral("请输入要添加的行数"), QSize(340, 216), FrameKind::Dialog) {}
+
+void TForm8::buildContents() {
     GroupBox1 =
         dialogGroup(client(), "GroupBox1", QStringLiteral("在这里输入要添加的行数"), QRect(8, 6, 324, 202));
     addcount = labelledIntegerField(GroupBox1, "addcount", QStringLiteral("添加的行数："),
@@ -33,6 +35,7 @@ TForm8::TForm8(AppContext& context)
 }
 
 void TForm8::openFrom(RecorderWindow& recorder) {
+    ensureBuilt();
     callerunit = QString::fromUtf8(recorder.info().callerUnit);
     rowtotal = recorder.table().dataRows();
     Label2->setText(QString::fromStdString(rowTotalNotice(rowtotal)));

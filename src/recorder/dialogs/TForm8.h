@@ -25,12 +25,15 @@ class TForm8 : public FormBase {
     QString callerunit;
     int rowtotal = 0;
 
-    QGroupBox* GroupBox1;
-    PromptedField *addcount, *addlocation;
-    QPushButton* add;
-    QLabel* Label2;
+    QGroupBox* GroupBox1 = nullptr;
+    PromptedField *addcount = nullptr, *addlocation = nullptr;
+    QPushButton* add = nullptr;
+    QLabel* Label2 = nullptr;
 
     void addClick();
+
+  protected:
+    void buildContents() override;
 };
 
 } // namespace vantrel

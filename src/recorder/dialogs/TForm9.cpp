@@ -14,7 +14,9 @@
 namespace vantrel {
 
 TForm9::TForm9(AppContext& context)
-    : FormBase(context, QStringLiteral("请输入要删除的行数"), QSize(340, 216), FrameKind::Dialog) {
+    : FormBase(context, QStringLiteral("请输入要删除的行数"), QSize(340, 216), FrameKind::Dialog) {}
+
+void TForm9::buildContents() {
     GroupBox1 =
         dialogGroup(client(), "GroupBox1", QStringLiteral("在这里输入要删除的行数"), QRect(8, 6, 324, 202));
     addbegin = labelledIntegerField(GroupBox1, "addbegin", QStringLiteral("删除行的起始位置："),
@@ -33,6 +35,7 @@ TForm9::TForm9(AppContext& context)
 }
 
 void TForm9::openFrom(RecorderWindow& recorder) {
+    ensureBuilt();
     callerunit = QString::fromUtf8(recorder.info().callerUnit);
     rowtotal = recorder.table().dataRows();
     Label2->setText(QString::fromStdString(rowTotalNotice(rowtotal)));

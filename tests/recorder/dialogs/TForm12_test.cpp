@@ -22,7 +22,7 @@ protected:
     App app;
     RecorderWindow& power = *app.forms().Form3;
     RecorderWindow& root = *app.forms().Form4;
-    TForm12& dialog = *app.forms().Form12;
+    TForm12& dialog = built(app.forms().Form12);
 
     void SetUp() override {
         power.showForm();

@@ -13,7 +13,7 @@ using namespace testing;
 
 class ColumnWidthDialog : public RecorderFixture {
   protected:
-    TForm7& dialog = *app.forms().Form7;
+    TForm7& dialog = built(app.forms().Form7);
 
     std::array<PromptedField*, 4> fields() const {
         return {dialog.col1, dialog.col2, dialog.col3, dialog.col4};

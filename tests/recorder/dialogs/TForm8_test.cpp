@@ -12,7 +12,7 @@ using namespace testing;
 
 class AddRowsDialog : public RecorderFixture {
   protected:
-    TForm8& dialog = *app.forms().Form8;
+    TForm8& dialog = built(app.forms().Form8);
 
     void openFrom(RecorderWindow& recorder, int currentRow) {
         recorder.setCurrentRow(currentRow);

@@ -12,7 +12,7 @@ using namespace testing;
 
 class DeleteRowsDialog : public RecorderFixture {
   protected:
-    TForm9& dialog = *app.forms().Form9;
+    TForm9& dialog = built(app.forms().Form9);
 
     void openFrom(RecorderWindow& recorder, int currentRow) {
         recorder.setCurrentRow(currentRow);
