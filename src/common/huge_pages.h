@@ -41,7 +41,7 @@ template <typename T> struct HugePageAllocator {
     void deallocate(T* data, std::size_t count) noexcept {
         const std::size_t bytes = count * sizeof(T);
         if (bytes < kLeastHugeAllocation)
-            ::operator delete(data, bytes);
+            ::operator delete(data);
         else
             freeHugePages(data, bytes);
     }

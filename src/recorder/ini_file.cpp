@@ -371,8 +371,15 @@ IniUpdate::IniUpdate(const IniFile& original)
     : original_(original), written_(original.sections().size(), false) {
     // Rewriting most of a file is the usual case; growing the buffer by doubling would copy
     // it several times over.
-    out_.reserve(original.bytes().size() + original.bytes().size() / 4);
-    adviseHugePages(out_.data(), out_.capacity());
+    reserve(original.bytes().size() + original.bytes().size() / 4);
+}
+
+void IniUpdate::reserve(std::size_t bytes) {
+    // A new file is built in `appended_`, an existing one in `out_`.
+    std::string& buffer = original_.bytes().empty() ? appended_ : out_;
+    if (bytes <= buffer.capacity()) return;
+    buffer.reserve(bytes);
+    adviseHugePages(buffer.data(), buffer.capacity());
 }
 
 void IniUpdate::writeSection(std::string_view name, std::span<const IniEntry> entries) {

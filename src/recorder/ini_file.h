@@ -150,6 +150,9 @@ class IniUpdate {
     // section is written at most once per update, and the keys of one call are distinct.
     void writeSection(std::string_view name, std::span<const IniEntry> entries);
 
+    // Makes room for a new file of about this size.
+    void reserve(std::size_t bytes);
+
     // The complete new file. New lines end in CR LF; lines kept keep their own endings.
     std::string finish();
 

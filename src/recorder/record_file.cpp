@@ -196,6 +196,8 @@ void RecordFile::readRows(RecordTable& table, int firstRow, int count) const {
 std::string recordFileBytes(const RecordTable& table, const DocumentProperties& properties,
                             const IniFile& existing) {
     IniUpdate update(existing);
+    // A row of typical cells takes some 50 bytes of the file.
+    update.reserve(static_cast<std::size_t>(table.rowCount()) * 64);
 
     // The texts behind the entries of "main"; a deque never moves them.
     std::deque<std::string> texts;
