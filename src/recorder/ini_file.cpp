@@ -121,6 +121,16 @@ void appendNewLineIfOpen(std::string& out) {
 }
 
 void appendEntry(std::string& out, const IniEntry& entry) {
+    // The usual entry, an ASCII key and value on one line, goes straight in.
+    const auto plain = [](std::string_view text) {
+        for (const char c : text)
+            if (static_cast<unsigned char>(c) >= 0x80 || c == '\r' || c == '\n') return false;
+        return true;
+    };
+    if (plain(entry.key) && plain(entry.value)) {
+        out.append(entry.key).append(1, '=').append(entry.value).append("\r\n");
+        return;
+    }
     std::string buffer;
     out += toGbk(entry.key, buffer);
     out += '=';

@@ -31,7 +31,11 @@ inline bool gbkNamesEqual(std::string_view a, std::string_view b) {
     std::size_t same = 0;
     while (same < a.size() && a[same] == b[same])
         ++same;
-    return same == a.size() || gbkNamesEqualIgnoringCase(a, b);
+    if (same == a.size()) return true;
+    // Bytes that differ beyond case settle it, whether they are letters or part of a
+    // double-byte character; only a difference of case needs the careful comparison.
+    auto fold = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+    return fold(a[same]) == fold(b[same]) && gbkNamesEqualIgnoringCase(a, b);
 }
 
 // Reads a whole number: optional blanks, then either "0x"/"0X" and hexadecimal digits, or an
