@@ -117,10 +117,18 @@ void RecordGrid::keyPressEvent(QKeyEvent* event) {
     QTableView::keyPressEvent(event);
 }
 
+// Return or Tab in the editor commits and closes it a moment later, by a queued call; a
+// command that changed the table in between has already dropped that editor. Only the open
+// editor is the grid's to commit or close.
+void RecordGrid::commitData(QWidget* editor) {
+    if (editor && editor == editor_) QTableView::commitData(editor);
+}
+
 void RecordGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
-    auto* cellEditor = qobject_cast<CellEditor*>(editor);
-    if (cellEditor && cellEditor == editor_ && !dropping_ && !reporting_) report(cellEditor);
-    if (cellEditor == editor_) editor_ = nullptr;
+    if (!editor || editor != editor_) return;
+    auto* cellEditor = static_cast<CellEditor*>(editor);
+    if (!dropping_ && !reporting_) report(cellEditor);
+    editor_ = nullptr;
     QTableView::closeEditor(editor, hint);
 }
 

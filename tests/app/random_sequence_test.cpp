@@ -272,7 +272,28 @@ private:
     RecorderWindow* refreshedRowTotal_ = nullptr;
 };
 
-class RandomSequence : public ::testing::TestWithParam<unsigned> {};
+// Qt's item views warn when asked to commit or close an editor they no longer hold: the sign
+// of an editor that a command dropped while a key's late close of it was still on its way.
+int strayEditorWarnings = 0;
+QtMessageHandler passOn = nullptr;
+void countStrayEditorWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.contains(QStringLiteral("does not belong to this view")))
+        ++strayEditorWarnings;
+    else if (passOn)
+        passOn(type, context, message);
+}
+
+class RandomSequence : public ::testing::TestWithParam<unsigned> {
+  protected:
+    void SetUp() override {
+        strayEditorWarnings = 0;
+        passOn = qInstallMessageHandler(countStrayEditorWarnings);
+    }
+    void TearDown() override {
+        qInstallMessageHandler(passOn);
+        EXPECT_EQ(strayEditorWarnings, 0);
+    }
+};
 
 TEST_P(RandomSequence, KeepsBothTablesConsistent) {
     const unsigned seed = static_cast<unsigned>(environmentNumber("VANTREL_RANDOM_SEED", int(GetParam())));
