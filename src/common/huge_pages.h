@@ -32,7 +32,8 @@ template <typename T> struct HugePageAllocator {
     template <typename U> HugePageAllocator(const HugePageAllocator<U>&) noexcept {}
 
     T* allocate(std::size_t count) {
-        if (count > std::numeric_limits<std::size_t>::max() / sizeof(T) - kHugePageBytes)
+        // Room is left for rounding up to whole huge pages and for the alignment.
+        if (count > (std::numeric_limits<std::size_t>::max() - 2 * kHugePageBytes) / sizeof(T))
             throw std::bad_array_new_length();
         const std::size_t bytes = count * sizeof(T);
         return static_cast<T*>(bytes < kLeastHugeAllocation ? ::operator new(bytes) : allocateHugePages(bytes));
