@@ -2,6 +2,7 @@
 
 #include "app/forms.h"
 #include "common/fonts.h"
+#include "common/qt_text.h"
 #include "recorder/RecordGrid.h"
 #include "recorder/RecordTableModel.h"
 #include "recorder/TForm3.h"
@@ -21,10 +22,6 @@
 
 namespace vantrel {
 namespace {
-
-QString qt(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 constexpr int kTitleTop = 2;
 constexpr int kTitleHeight = 20;

@@ -1,6 +1,7 @@
 // The recorder's record-file commands: open, save and append.
 #include "recorder/RecorderWindow.h"
 
+#include "common/qt_text.h"
 #include "common/user_dialogs.h"
 #include "recorder/record_file.h"
 
@@ -67,10 +68,6 @@ std::optional<std::string> chooseFile(RecorderWindow& window, const char* dialog
     if (!chosen || chosen->isEmpty()) return std::nullopt;
     dialog.request.fileName = *chosen;
     return QFile::encodeName(*chosen).toStdString();
-}
-
-QString qt(const std::string& text) {
-    return QString::fromStdString(text);
 }
 
 } // namespace
