@@ -1,6 +1,8 @@
 #include "recorder/dialogs/TForm12.h"
 
 #include "app/forms.h"
+#include "common/qt_text.h"
+#include "recorder/dialogs/dialog_parts.h"
 #include "recorder/RecorderWindow.h"
 #include "recorder/status_texts.h"
 
@@ -12,10 +14,6 @@
 
 namespace vantrel {
 namespace {
-
-QString qt(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 template <typename Field>
 Field* labelledField(QGroupBox* group, const char* name, const QString& caption, QRect geometry) {
@@ -30,11 +28,7 @@ Field* labelledField(QGroupBox* group, const char* name, const QString& caption,
 }
 
 QPushButton* button(QGroupBox* group, const char* name, const QString& caption, int left) {
-    auto* pushButton = new QPushButton(caption, group);
-    pushButton->setObjectName(QString::fromLatin1(name));
-    pushButton->setAccessibleName(caption);
-    pushButton->setGeometry(left, 210, 80, 26);
-    return pushButton;
+    return dialogButton(group, name, caption, QRect(left, 210, 80, 26));
 }
 
 } // namespace
