@@ -11,8 +11,8 @@
 #include "estimation/results_file.h"
 #include "estimation/squeeze_estimation.h"
 
-#include <QApplication>
 #include "qt_benchmark_main.h"
+#include <QApplication>
 
 #include <benchmark/benchmark.h>
 #include <cstdio>

@@ -10,9 +10,9 @@
 #include "recorder/TForm3.h"
 #include "recorder/record_table.h"
 
+#include "qt_benchmark_main.h"
 #include <QApplication>
 #include <QHeaderView>
-#include "qt_benchmark_main.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>

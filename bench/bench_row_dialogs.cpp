@@ -10,10 +10,10 @@
 #include "recorder/dialogs/TForm8.h"
 #include "recorder/dialogs/TForm9.h"
 
+#include "qt_benchmark_main.h"
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
-#include "qt_benchmark_main.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,8 +4,8 @@
 #include "calculator/TForm1.h"
 #include "common/user_dialogs.h"
 
-#include <QApplication>
 #include "qt_benchmark_main.h"
+#include <QApplication>
 
 #include <benchmark/benchmark.h>
 

@@ -7,13 +7,13 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
-#define VANTREL_QT_BENCHMARK_MAIN()                                                                     \
-    int main(int argc, char* argv[]) {                                                                  \
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");    \
-        QApplication application(argc, argv);                                                           \
-        vantrel::prepareApplication(application);                                                       \
-        benchmark::Initialize(&argc, argv);                                                             \
-        benchmark::RunSpecifiedBenchmarks();                                                            \
-        benchmark::Shutdown();                                                                          \
-        return 0;                                                                                       \
+#define VANTREL_QT_BENCHMARK_MAIN()                                                                          \
+    int main(int argc, char* argv[]) {                                                                       \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");         \
+        QApplication application(argc, argv);                                                                \
+        vantrel::prepareApplication(application);                                                            \
+        benchmark::Initialize(&argc, argv);                                                                  \
+        benchmark::RunSpecifiedBenchmarks();                                                                 \
+        benchmark::Shutdown();                                                                               \
+        return 0;                                                                                            \
     }

@@ -12,8 +12,10 @@ FormBase::FormBase(AppContext& context, const QString& caption, QSize clientSize
     : QMainWindow(nullptr), context_(context), client_(new QWidget(this)) {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (frame == FrameKind::Window) flags |= Qt::WindowMinimizeButtonHint;
-    else flags |= Qt::Dialog;
+    if (frame == FrameKind::Window)
+        flags |= Qt::WindowMinimizeButtonHint;
+    else
+        flags |= Qt::Dialog;
     setWindowFlags(flags);
     setWindowTitle(caption);
     setCentralWidget(client_);

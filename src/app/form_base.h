@@ -28,7 +28,7 @@ enum class FrameKind {
 
 class FormBase : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     FormBase(AppContext& context, const QString& caption, QSize clientSize, FrameKind frame);
 
     // Shows the window without blocking; a visible window is only brought to the front.
@@ -61,7 +61,7 @@ public:
 
     void setVisible(bool visible) override;
 
-protected:
+  protected:
     // Creates the window's controls, once. Start-up creates every window but shows only the
     // main one, so windows that most sessions never open build their controls here instead
     // of in the constructor; the others keep this empty.
@@ -70,7 +70,7 @@ protected:
     virtual void FormShow() {}
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     AppContext& context_;
     QWidget* client_;
     bool built_ = false;

@@ -24,7 +24,8 @@ QIcon applicationIcon() {
         if (!file.open(QIODevice::ReadOnly)) continue;
         const QByteArray pixels = file.readAll();
         if (pixels.size() != size * size * 4) continue;
-        const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), size, size, QImage::Format_RGBA8888);
+        const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), size, size,
+                           QImage::Format_RGBA8888);
         icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
@@ -43,8 +44,8 @@ void prepareApplication(QApplication& application) {
     // Qt's own texts (the buttons of message boxes, the file dialogs) in Chinese, like the
     // rest of the program.
     auto* qtTexts = new QTranslator(&application);
-    if (qtTexts->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (qtTexts->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
+                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qtTexts);
 }
 

@@ -45,7 +45,8 @@ WindowSet::WindowSet(UserDialogs& dialogs) : context_{dialogs, forms_} {
 
 WindowSet::~WindowSet() {
     // Later windows may refer to earlier ones; release them in reverse order.
-    while (!windows_.empty()) windows_.pop_back();
+    while (!windows_.empty())
+        windows_.pop_back();
 }
 
 } // namespace vantrel

@@ -12,7 +12,7 @@ namespace vantrel {
 class UserDialogs;
 
 class WindowSet {
-public:
+  public:
     explicit WindowSet(UserDialogs& dialogs);
     ~WindowSet();
     WindowSet(const WindowSet&) = delete;
@@ -22,7 +22,7 @@ public:
     // The windows in the order they were created; the first is the main window.
     const std::vector<std::unique_ptr<FormBase>>& windows() const { return windows_; }
 
-private:
+  private:
     template <typename Form> Form* create();
 
     Forms forms_;

@@ -100,7 +100,8 @@ void TForm1::createMenus() {
         QAction* action = item.menu->addAction(QString::fromUtf8(item.caption));
         action->setObjectName(QString::fromLatin1(item.name));
         action->setShortcut(QKeySequence(item.shortcut));
-        connect(action, &QAction::triggered, this, command([this, handler = item.handler] { (this->*handler)(); }));
+        connect(action, &QAction::triggered, this,
+                command([this, handler = item.handler] { (this->*handler)(); }));
     }
 }
 
@@ -113,7 +114,8 @@ void TForm1::createGroups() {
 
     // The root group stands first in the focus order; it sits on the right.
     QGroupBox* kaifang = groupBox(client(), "kaifang", QStringLiteral("开方运算"), QRect(373, 36, 356, 280));
-    QGroupBox* chengfang = groupBox(client(), "chengfang", QStringLiteral("乘方运算"), QRect(8, 36, 356, 280));
+    QGroupBox* chengfang =
+        groupBox(client(), "chengfang", QStringLiteral("乘方运算"), QRect(8, 36, 356, 280));
     auto inner = [](QGroupBox* outer, const char* name, const QString& caption, int row) {
         return groupBox(outer, name, caption, QRect(8, 22 + row * (kGroupHeight + 4), 340, kGroupHeight));
     };
@@ -130,11 +132,13 @@ void TForm1::createGroups() {
     Aextracted = operandField(sqrtcal, "Aextracted", kRadicandPrompt, radicand, kWideOperand);
     Bextracted = operandField(coertcal, "Bextracted", kRadicandPrompt, radicand, kWideOperand);
     Cextracted = operandField(rtcal, "Cextracted", kRadicandPrompt, radicand, kLeftOperand);
-    Ctime = operandField(rtcal, "Ctime", QStringLiteral("请输入根指数"), QStringLiteral("根指数"), kRightOperand);
+    Ctime =
+        operandField(rtcal, "Ctime", QStringLiteral("请输入根指数"), QStringLiteral("根指数"), kRightOperand);
     Dbase = operandField(sqrcal, "Dbase", kBasePrompt, base, kWideOperand);
     Ebase = operandField(coecal, "Ebase", kBasePrompt, base, kWideOperand);
     Fbase = operandField(powcal, "Fbase", kBasePrompt, base, kLeftOperand);
-    Ftime = operandField(powcal, "Ftime", QStringLiteral("请输入指数"), QStringLiteral("指数"), kRightOperand);
+    Ftime =
+        operandField(powcal, "Ftime", QStringLiteral("请输入指数"), QStringLiteral("指数"), kRightOperand);
 
     Acal = calculateButton(sqrtcal, "Acal", kButton);
     Bcal = calculateButton(coertcal, "Bcal", kButton);
@@ -159,29 +163,53 @@ void TForm1::createGroups() {
 }
 
 void TForm1::setFocusOrder() {
-    QWidget* const order[] = {Asqrt, Aextracted, Acal, Bcoert, Bextracted, Bcal, Cextracted, Ctime, Crt, Ccal,
-                              Dbase, Dmi,        Dcal, Ebase,  Emi,        Ecal, Fbase,      Ftime, Fmi, Fcal};
-    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    QWidget* const order[] = {Asqrt, Aextracted, Acal,  Bcoert, Bextracted, Bcal, Cextracted,
+                              Ctime, Crt,        Ccal,  Dbase,  Dmi,        Dcal, Ebase,
+                              Emi,   Ecal,       Fbase, Ftime,  Fmi,        Fcal};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 namespace {
 Operand operand(const PromptedField* field) {
     return {field->text().toStdString(), field->prompt().toStdString()};
 }
-void writeResult(QLineEdit* field, const std::string& text) { field->setText(QString::fromStdString(text)); }
+void writeResult(QLineEdit* field, const std::string& text) {
+    field->setText(QString::fromStdString(text));
+}
 } // namespace
 
-void TForm1::AcalClick() { writeResult(Asqrt, squareRootText(operand(Aextracted))); }
-void TForm1::BcalClick() { writeResult(Bcoert, cubeRootText(operand(Bextracted))); }
-void TForm1::CcalClick() { writeResult(Crt, nthRootText(operand(Cextracted), operand(Ctime))); }
-void TForm1::DcalClick() { writeResult(Dmi, squareText(operand(Dbase))); }
-void TForm1::EcalClick() { writeResult(Emi, cubeText(operand(Ebase))); }
-void TForm1::FcalClick() { writeResult(Fmi, powerText(operand(Fbase), operand(Ftime))); }
+void TForm1::AcalClick() {
+    writeResult(Asqrt, squareRootText(operand(Aextracted)));
+}
+void TForm1::BcalClick() {
+    writeResult(Bcoert, cubeRootText(operand(Bextracted)));
+}
+void TForm1::CcalClick() {
+    writeResult(Crt, nthRootText(operand(Cextracted), operand(Ctime)));
+}
+void TForm1::DcalClick() {
+    writeResult(Dmi, squareText(operand(Dbase)));
+}
+void TForm1::EcalClick() {
+    writeResult(Emi, cubeText(operand(Ebase)));
+}
+void TForm1::FcalClick() {
+    writeResult(Fmi, powerText(operand(Fbase), operand(Ftime)));
+}
 
-void TForm1::cfrecordClick() { forms().Form3->showForm(); }
-void TForm1::kfrecordClick() { forms().Form4->showForm(); }
-void TForm1::kfinfappClick() { forms().Form2->showForm(); }
-void TForm1::helpClick() { forms().Form5->showForm(); }
+void TForm1::cfrecordClick() {
+    forms().Form3->showForm();
+}
+void TForm1::kfrecordClick() {
+    forms().Form4->showForm();
+}
+void TForm1::kfinfappClick() {
+    forms().Form2->showForm();
+}
+void TForm1::helpClick() {
+    forms().Form5->showForm();
+}
 
 void TForm1::aboutClick() {
     dialogs().message(this, MessageIcon::Information, QStringLiteral("关于本软件"),

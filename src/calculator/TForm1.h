@@ -15,7 +15,7 @@ class PromptedField;
 
 class TForm1 : public FormBase {
     Q_OBJECT
-public:
+  public:
     explicit TForm1(AppContext& context);
 
     // Operand fields (prompted, decimal key filter).
@@ -37,10 +37,10 @@ public:
     void aboutClick();
     void helpClick();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void createMenus();
     void createGroups();
     void setFocusOrder();

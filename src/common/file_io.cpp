@@ -11,10 +11,12 @@
 namespace vantrel {
 namespace {
 
-std::string systemReason(int error) { return std::strerror(error); }
+std::string systemReason(int error) {
+    return std::strerror(error);
+}
 
 class FileDescriptor {
-public:
+  public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
     ~FileDescriptor() {
         if (fd_ >= 0) ::close(fd_);
@@ -29,7 +31,7 @@ public:
         return result;
     }
 
-private:
+  private:
     int fd_;
 };
 
@@ -90,7 +92,8 @@ void writeFileAtomically(const std::string& path, std::string_view bytes) {
         mode = existing.st_mode & 07777;
         // A read-only file stays as it is, even where the folder would allow replacing it
         // (and even for root, who could write it anyway).
-        if (::access(path.c_str(), W_OK) != 0 || (mode & 0222) == 0) throw FileError(path, systemReason(EACCES));
+        if (::access(path.c_str(), W_OK) != 0 || (mode & 0222) == 0)
+            throw FileError(path, systemReason(EACCES));
     }
 
     std::string temporary = folderOf(path) + "/.vantrel-XXXXXX";

@@ -10,13 +10,13 @@ namespace vantrel {
 // A file operation the system refused; reason() is the system's wording, such as
 // "Permission denied" or "No space left on device".
 class FileError : public std::runtime_error {
-public:
+  public:
     FileError(const std::string& path, const std::string& reason)
         : std::runtime_error(path + ": " + reason), path_(path), reason_(reason) {}
     const std::string& path() const { return path_; }
     const std::string& reason() const { return reason_; }
 
-private:
+  private:
     std::string path_;
     std::string reason_;
 };

@@ -19,10 +19,10 @@ const QFont& cachedFont(std::map<int, QFont>& cache, const char* family, int pix
 } // namespace
 
 void installFontSubstitutions() {
-    QFont::insertSubstitutions(QStringLiteral("黑体"), {QStringLiteral("Noto Sans CJK SC"),
-                                                       QStringLiteral("WenQuanYi Zen Hei")});
-    QFont::insertSubstitutions(QStringLiteral("宋体"), {QStringLiteral("Noto Serif CJK SC"),
-                                                       QStringLiteral("AR PL UMing CN")});
+    QFont::insertSubstitutions(QStringLiteral("黑体"),
+                               {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Zen Hei")});
+    QFont::insertSubstitutions(QStringLiteral("宋体"),
+                               {QStringLiteral("Noto Serif CJK SC"), QStringLiteral("AR PL UMing CN")});
     QFont base(QStringLiteral("Noto Sans CJK SC"));
     base.setPixelSize(12);
     QApplication::setFont(base);

@@ -9,9 +9,10 @@ namespace {
 
 // One iconv conversion descriptor per direction, opened on first use and reset per call.
 class Converter {
-public:
+  public:
     Converter(const char* to, const char* from) : handle_(iconv_open(to, from)) {
-        if (handle_ == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("GBK conversion is not available");
+        if (handle_ == reinterpret_cast<iconv_t>(-1))
+            throw std::runtime_error("GBK conversion is not available");
     }
     ~Converter() { iconv_close(handle_); }
     Converter(const Converter&) = delete;
@@ -42,7 +43,7 @@ public:
         return output;
     }
 
-private:
+  private:
     iconv_t handle_;
 };
 

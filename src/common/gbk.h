@@ -14,6 +14,8 @@ std::string gbkToUtf8(std::string_view gbk);
 
 // True when the byte starts a two-byte GBK character (its second byte may then be any of
 // 0x40..0xFE, "[", "\", "]" and ASCII letters included).
-inline bool isGbkLeadByte(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
+inline bool isGbkLeadByte(unsigned char byte) {
+    return byte >= 0x81 && byte <= 0xFE;
+}
 
 } // namespace vantrel

@@ -28,13 +28,15 @@ void* allocateHugePages(std::size_t bytes) {
     const std::size_t size = roundUp(bytes);
     // A huge page more than needed, so that the block can start on a huge-page boundary;
     // the spare ends are given back at once.
-    void* mapped = ::mmap(nullptr, size + kHugePageBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void* mapped =
+        ::mmap(nullptr, size + kHugePageBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapped == MAP_FAILED) throw std::bad_alloc();
     const auto begin = reinterpret_cast<std::uintptr_t>(mapped);
     const std::uintptr_t aligned = roundUp(begin);
     if (aligned > begin) ::munmap(mapped, aligned - begin);
     const std::uintptr_t spareEnd = begin + size + kHugePageBytes;
-    if (spareEnd > aligned + size) ::munmap(reinterpret_cast<void*>(aligned + size), spareEnd - (aligned + size));
+    if (spareEnd > aligned + size)
+        ::munmap(reinterpret_cast<void*>(aligned + size), spareEnd - (aligned + size));
     ::madvise(reinterpret_cast<void*>(aligned), size, MADV_HUGEPAGE);
     return reinterpret_cast<void*>(aligned);
 }

@@ -36,7 +36,8 @@ template <typename T> struct HugePageAllocator {
         if (count > (std::numeric_limits<std::size_t>::max() - 2 * kHugePageBytes) / sizeof(T))
             throw std::bad_array_new_length();
         const std::size_t bytes = count * sizeof(T);
-        return static_cast<T*>(bytes < kLeastHugeAllocation ? ::operator new(bytes) : allocateHugePages(bytes));
+        return static_cast<T*>(bytes < kLeastHugeAllocation ? ::operator new(bytes)
+                                                            : allocateHugePages(bytes));
     }
 
     void deallocate(T* data, std::size_t count) noexcept {

@@ -2,7 +2,9 @@
 
 namespace vantrel {
 namespace {
-bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+bool isDigit(char32_t c) {
+    return c >= U'0' && c <= U'9';
+}
 } // namespace
 
 bool decimalKeyPasses(char32_t typed, std::string_view currentText) {
@@ -11,8 +13,12 @@ bool decimalKeyPasses(char32_t typed, std::string_view currentText) {
     return typed == kEnter || typed == kBackspace || isDigit(typed);
 }
 
-bool integerKeyPasses(char32_t typed, std::string_view) { return typed == kBackspace || isDigit(typed); }
+bool integerKeyPasses(char32_t typed, std::string_view) {
+    return typed == kBackspace || isDigit(typed);
+}
 
-bool blockedKeyPasses(char32_t, std::string_view) { return false; }
+bool blockedKeyPasses(char32_t, std::string_view) {
+    return false;
+}
 
 } // namespace vantrel

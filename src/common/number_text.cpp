@@ -20,7 +20,9 @@ namespace {
     throw Failure("'" + std::string(text) + "' is not a valid integer value");
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 int hexValue(char c) {
     if (isDigit(c)) return c - '0';
@@ -41,9 +43,10 @@ Decimal scientificDigits(long double value, int significant) {
     // Most values are doubles, which to_chars writes several times faster than printf (the
     // fills format a million cells at a press); both give the exact digits, correctly rounded.
     if (const double narrow = static_cast<double>(value); narrow == value) {
-        length = static_cast<int>(
-            std::to_chars(buffer, buffer + sizeof buffer, narrow, std::chars_format::scientific, significant - 1).ptr -
-            buffer);
+        length = static_cast<int>(std::to_chars(buffer, buffer + sizeof buffer, narrow,
+                                                std::chars_format::scientific, significant - 1)
+                                      .ptr -
+                                  buffer);
         buffer[length] = '\0';
     } else {
         length = std::snprintf(buffer, sizeof buffer, "%.*Le", significant - 1, value);
@@ -67,7 +70,8 @@ Decimal roundTo15(long double value) {
     d.digits.resize(kKept);
     if (roundUp) {
         int i = kKept - 1;
-        while (i >= 0 && d.digits[i] == '9') d.digits[i--] = '0';
+        while (i >= 0 && d.digits[i] == '9')
+            d.digits[i--] = '0';
         if (i >= 0) {
             ++d.digits[i];
         } else {
@@ -86,7 +90,8 @@ Decimal roundTo15(long double value) {
 long double readNumber(std::string_view text) {
     std::size_t i = 0;
     const std::size_t n = text.size();
-    while (i < n && text[i] == ' ') ++i;
+    while (i < n && text[i] == ' ')
+        ++i;
 
     std::string normalized;
     if (i < n && (text[i] == '+' || text[i] == '-')) normalized += text[i++];
@@ -119,7 +124,8 @@ long double readNumber(std::string_view text) {
         }
         if (anyExponentDigit) normalized += exponent; // "1e" reads as exponent 0
     }
-    while (i < n && text[i] == ' ') ++i;
+    while (i < n && text[i] == ' ')
+        ++i;
     if (i != n) failNumber(text);
 
     const long double value = std::strtold(normalized.c_str(), nullptr);
@@ -130,7 +136,8 @@ long double readNumber(std::string_view text) {
 std::int32_t readInteger(std::string_view text) {
     std::size_t i = 0;
     const std::size_t n = text.size();
-    while (i < n && text[i] == ' ') ++i;
+    while (i < n && text[i] == ' ')
+        ++i;
     bool negative = false;
     if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
 
@@ -163,7 +170,9 @@ double toDouble(long double value) {
     return stored;
 }
 
-double readDouble(std::string_view text) { return toDouble(readNumber(text)); }
+double readDouble(std::string_view text) {
+    return toDouble(readNumber(text));
+}
 
 std::string formatNumber(long double value) {
     if (std::isnan(value)) return "NAN";
@@ -199,7 +208,9 @@ std::string formatNumber(long double value) {
     return text;
 }
 
-std::string integerText(std::int64_t value) { return std::to_string(value); }
+std::string integerText(std::int64_t value) {
+    return std::to_string(value);
+}
 
 long double divide(long double numerator, long double denominator) {
     if (denominator == 0) {
@@ -236,9 +247,13 @@ long double Power(long double base, long double exponent) {
     return result;
 }
 
-long double integerPart(long double value) { return std::trunc(value); }
+long double integerPart(long double value) {
+    return std::trunc(value);
+}
 
-bool isWhole(long double value) { return value == std::trunc(value); }
+bool isWhole(long double value) {
+    return value == std::trunc(value);
+}
 
 std::int64_t nearest(long double value) {
     const long double rounded = std::nearbyint(value); // the default mode rounds ties to even
@@ -254,7 +269,11 @@ std::int32_t toInt32(long double whole) {
 }
 } // namespace
 
-std::int32_t floorInt(long double value) { return toInt32(std::floor(value)); }
-std::int32_t ceilInt(long double value) { return toInt32(std::ceil(value)); }
+std::int32_t floorInt(long double value) {
+    return toInt32(std::floor(value));
+}
+std::int32_t ceilInt(long double value) {
+    return toInt32(std::ceil(value));
+}
 
 } // namespace vantrel

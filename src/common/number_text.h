@@ -38,10 +38,10 @@ long double Power(long double base, long double exponent);
 long double divide(long double numerator, long double denominator);
 
 // The rounding steps.
-long double integerPart(long double value);           // toward zero
-bool isWhole(long double value);                      // equals its integer part
-std::int64_t nearest(long double value);              // ties to even; outside int64 fails
-std::int32_t floorInt(long double value);             // callers keep within int32
+long double integerPart(long double value); // toward zero
+bool isWhole(long double value);            // equals its integer part
+std::int64_t nearest(long double value);    // ties to even; outside int64 fails
+std::int32_t floorInt(long double value);   // callers keep within int32
 std::int32_t ceilInt(long double value);
 
 } // namespace vantrel

@@ -18,8 +18,10 @@ bool swallowsTypedKey(KeyFilter filter, const QKeyEvent& event, const QString& c
 PromptedField::PromptedField(QWidget* parent, const QString& prompt, KeyFilter filter)
     : QLineEdit(parent), prompt_(prompt) {
     setKeyFilter(filter);
-    if (!prompt_.isEmpty()) showPrompt();
-    else setTextColor(Qt::black);
+    if (!prompt_.isEmpty())
+        showPrompt();
+    else
+        setTextColor(Qt::black);
 }
 
 void PromptedField::setKeyFilter(KeyFilter filter) {

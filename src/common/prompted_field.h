@@ -10,7 +10,7 @@ namespace vantrel {
 
 class PromptedField : public QLineEdit {
     Q_OBJECT
-public:
+  public:
     // An empty prompt means the field has no prompt steps.
     explicit PromptedField(QWidget* parent, const QString& prompt = {}, KeyFilter filter = nullptr);
 
@@ -32,17 +32,17 @@ public:
 
     static const QColor& promptColor();
 
-signals:
+  signals:
     // Emitted when the field loses the focus to another control, after prompt restoring.
     void left();
 
-protected:
+  protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
 
-private:
+  private:
     QString prompt_;
     KeyFilter filter_ = nullptr;
 };

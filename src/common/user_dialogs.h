@@ -13,14 +13,14 @@ namespace vantrel {
 enum class MessageIcon { Warning, Information, Error };
 
 struct FileRequest {
-    QStringList filters;    // entries such as "求根结果文件(*.rtresult)"; the first is selected at first
-    QString fileName;       // the name the dialog starts from
-    QString defaultSuffix;  // added to a name typed without an extension; empty adds nothing
+    QStringList filters;   // entries such as "求根结果文件(*.rtresult)"; the first is selected at first
+    QString fileName;      // the name the dialog starts from
+    QString defaultSuffix; // added to a name typed without an extension; empty adds nothing
     bool mustExist = false; // open dialogs that accept only existing files
 };
 
 class UserDialogs {
-public:
+  public:
     virtual ~UserDialogs() = default;
 
     // A modal box with one OK button.
@@ -40,7 +40,7 @@ public:
 };
 
 class QtUserDialogs final : public UserDialogs {
-public:
+  public:
     void message(QWidget* parent, MessageIcon icon, const QString& title, const QString& text) override;
     bool question(QWidget* parent, const QString& title, const QString& text) override;
     std::optional<QString> openFile(QWidget* parent, const FileRequest& request) override;

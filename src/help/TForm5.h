@@ -11,7 +11,7 @@ class LinkLabel;
 
 class TForm5 : public help::HelpWindow {
     Q_OBJECT
-public:
+  public:
     explicit TForm5(AppContext& context);
 
     // The links to the manuals; they exist once the page is built (see HelpWindow).
@@ -24,10 +24,10 @@ public:
     // The address that the closing note asks users to write to.
     static const QString& contactAddress();
 
-protected:
+  protected:
     void buildPage(QWidget* page) override;
 
-private:
+  private:
     void createLinks(QWidget* page);
     void createSections(QWidget* page);
 };

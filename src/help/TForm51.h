@@ -7,10 +7,10 @@ namespace vantrel {
 
 class TForm51 : public help::HelpWindow {
     Q_OBJECT
-public:
+  public:
     explicit TForm51(AppContext& context);
 
-protected:
+  protected:
     void buildPage(QWidget* page) override;
 };
 

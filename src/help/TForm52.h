@@ -8,13 +8,13 @@ namespace vantrel {
 
 class TForm52 : public help::HelpWindow {
     Q_OBJECT
-public:
+  public:
     explicit TForm52(AppContext& context);
 
-protected:
+  protected:
     void buildPage(QWidget* page) override;
 
-private:
+  private:
     void createIntroduction(QWidget* page);
     void createLeftColumn(QWidget* page);
     void createRightColumn(QWidget* page);

@@ -9,17 +9,17 @@ namespace vantrel::help {
 
 class HelpWindow : public FormBase {
     Q_OBJECT
-public:
+  public:
     HelpWindow(AppContext& context, const QString& caption, QSize clientSize);
 
     bool hasPage() const { return page_ != nullptr; }
 
-protected:
+  protected:
     void buildContents() override;
     // Places the window's static text on `page`, which covers the client area.
     virtual void buildPage(QWidget* page) = 0;
 
-private:
+  private:
     QWidget* page_ = nullptr;
 };
 

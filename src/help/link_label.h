@@ -9,22 +9,22 @@ namespace vantrel::help {
 
 class LinkLabel : public QLabel {
     Q_OBJECT
-public:
+  public:
     LinkLabel(const QString& text, QWidget* parent);
 
     // Follows the link, as a click does.
     void activate() { emit activated(); }
 
-signals:
+  signals:
     void activated();
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     bool pressed_ = false;
 };
 

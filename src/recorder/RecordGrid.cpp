@@ -60,7 +60,7 @@ void CellEditor::keyPressEvent(QKeyEvent* event) {
 }
 
 class CellDelegate : public QStyledItemDelegate {
-public:
+  public:
     explicit CellDelegate(RecordGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
@@ -75,13 +75,13 @@ public:
     // Every change already reached the store through cellEdited.
     void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
 
-protected:
+  protected:
     bool eventFilter(QObject* object, QEvent* event) override {
         if (event->type() == QEvent::FocusOut && grid_->reporting()) return false;
         return QStyledItemDelegate::eventFilter(object, event);
     }
 
-private:
+  private:
     RecordGrid* grid_;
 };
 

@@ -15,23 +15,23 @@ class RecordGrid;
 // The cell editor. It remembers the table cell it edits.
 class CellEditor : public QLineEdit {
     Q_OBJECT
-public:
+  public:
     CellEditor(QWidget* parent, int column, int row);
     int column() const { return column_; }
     int row() const { return row_; }
 
-protected:
+  protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     int column_;
     int row_;
 };
 
 class RecordGrid : public QTableView {
     Q_OBJECT
-public:
+  public:
     explicit RecordGrid(QWidget* parent);
 
     // The editor now open, or nullptr.
@@ -43,16 +43,16 @@ public:
     // takes the focus, so that one failure shows one box.
     bool reporting() const { return reporting_; }
 
-signals:
+  signals:
     // column and row are the record table's, the text has no line break.
     void cellEdited(int column, int row, const QString& text);
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void commitData(QWidget* editor) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
-private:
+  private:
     friend class CellDelegate;
     void editorOpened(CellEditor* editor);
     void report(CellEditor* editor);

@@ -11,7 +11,7 @@ class RecordTable;
 
 class RecordTableModel : public QAbstractTableModel {
     Q_OBJECT
-public:
+  public:
     RecordTableModel(RecordTable& table, QObject* parent);
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -26,7 +26,7 @@ public:
     // After one row's cells changed.
     void rowChanged(int tableRow);
 
-private:
+  private:
     RecordTable& table_;
     int shownRows_;
 };

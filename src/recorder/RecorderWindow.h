@@ -19,7 +19,7 @@ class RecordTableModel;
 
 class RecorderWindow : public FormBase {
     Q_OBJECT
-public:
+  public:
     RecorderWindow(AppContext& context, RecorderKind kind);
     ~RecorderWindow() override;
 
@@ -43,13 +43,13 @@ public:
     void setCurrentRow(int row);
 
     // Status panels, each rebuilt from the current values.
-    void refreshRowTotalPanel();    // stat1 0
-    void refreshTableHeightPanel(); // stat1 1
-    void refreshTableWidthPanel();  // stat1 2
-    void refreshRowHeightPanel();   // stat1 3
-    void refreshLayoutPanels();     // stat1 1..3
+    void refreshRowTotalPanel();     // stat1 0
+    void refreshTableHeightPanel();  // stat1 1
+    void refreshTableWidthPanel();   // stat1 2
+    void refreshRowHeightPanel();    // stat1 3
+    void refreshLayoutPanels();      // stat1 1..3
     void refreshColumnWidthPanels(); // stat2 1..4
-    void refreshIntroPanel();       // stat3 0 from the kind's Intro property
+    void refreshIntroPanel();        // stat3 0 from the kind's Intro property
 
     // The kind's four document properties, owned by the properties dialog.
     DocumentProperties& properties();
@@ -66,9 +66,9 @@ public:
     PanelBar *stat1 = nullptr, *stat2 = nullptr, *stat3 = nullptr;
 
     // Menu handlers.
-    void readingClick();  // defined with the record files
-    void savingClick();   // defined with the record files
-    void addingClick();   // defined with the record files
+    void readingClick(); // defined with the record files
+    void savingClick();  // defined with the record files
+    void addingClick();  // defined with the record files
     void propertyshowingClick();
     void clearingClick();
     void addrowClick();
@@ -90,12 +90,12 @@ public:
     // The cell-edit notification: runs the kind's result rule for the user's edit of a cell.
     void tavkeSetEditText(int column, int row, const QString& text);
 
-protected:
+  protected:
     void buildContents() override;
     void FormShow() override;
     bool event(QEvent* event) override;
 
-private:
+  private:
     void createTitleAndTable();
     void createStatusBars();
     void createMenus();

@@ -7,7 +7,7 @@ namespace vantrel {
 
 class TForm3 : public RecorderWindow {
     Q_OBJECT
-public:
+  public:
     explicit TForm3(AppContext& context) : RecorderWindow(context, RecorderKind::Power) {}
 
     void delcolallClick() { deleteAllRowsClick(); }

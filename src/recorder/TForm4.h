@@ -7,7 +7,7 @@ namespace vantrel {
 
 class TForm4 : public RecorderWindow {
     Q_OBJECT
-public:
+  public:
     explicit TForm4(AppContext& context) : RecorderWindow(context, RecorderKind::Root) {}
 
     void delrowallClick() { deleteAllRowsClick(); }

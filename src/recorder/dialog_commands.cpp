@@ -13,14 +13,32 @@
 
 namespace vantrel {
 
-void RecorderWindow::addmorerowClick() { forms().Form8->openFrom(*this); }
-void RecorderWindow::delmorerowClick() { forms().Form9->openFrom(*this); }
-void RecorderWindow::setrowheightClick() { forms().Form6->openFrom(*this, SizeSetting::RowHeight); }
-void RecorderWindow::settableheightClick() { forms().Form6->openFrom(*this, SizeSetting::TableHeight); }
-void RecorderWindow::settablewidthClick() { forms().Form6->openFrom(*this, SizeSetting::TableWidth); }
-void RecorderWindow::setcolwidthClick() { forms().Form7->openFrom(*this); }
-void RecorderWindow::valaddconbybatchClick() { forms().Form10->openFrom(*this); }
-void RecorderWindow::valaddvarbybatchClick() { forms().Form11->openFrom(*this); }
-void RecorderWindow::randomFillClick() { forms().Form13->openFrom(*this); }
+void RecorderWindow::addmorerowClick() {
+    forms().Form8->openFrom(*this);
+}
+void RecorderWindow::delmorerowClick() {
+    forms().Form9->openFrom(*this);
+}
+void RecorderWindow::setrowheightClick() {
+    forms().Form6->openFrom(*this, SizeSetting::RowHeight);
+}
+void RecorderWindow::settableheightClick() {
+    forms().Form6->openFrom(*this, SizeSetting::TableHeight);
+}
+void RecorderWindow::settablewidthClick() {
+    forms().Form6->openFrom(*this, SizeSetting::TableWidth);
+}
+void RecorderWindow::setcolwidthClick() {
+    forms().Form7->openFrom(*this);
+}
+void RecorderWindow::valaddconbybatchClick() {
+    forms().Form10->openFrom(*this);
+}
+void RecorderWindow::valaddvarbybatchClick() {
+    forms().Form11->openFrom(*this);
+}
+void RecorderWindow::randomFillClick() {
+    forms().Form13->openFrom(*this);
+}
 
 } // namespace vantrel

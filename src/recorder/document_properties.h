@@ -14,13 +14,13 @@ struct DocumentProperties {
 
 // The eight texts, empty when the program starts.
 class RecordProperties {
-public:
+  public:
     DocumentProperties& of(RecorderKind kind) { return kind == RecorderKind::Power ? power_ : root_; }
     const DocumentProperties& of(RecorderKind kind) const {
         return kind == RecorderKind::Power ? power_ : root_;
     }
 
-private:
+  private:
     DocumentProperties power_;
     DocumentProperties root_;
 };

@@ -10,11 +10,12 @@ namespace vantrel {
 
 class PanelBar : public QFrame {
     Q_OBJECT
-public:
+  public:
     static constexpr int kHeight = 19;
 
     // One panel per width; the last panel also takes whatever room the bar has left.
-    PanelBar(QWidget* parent, const char* name, const QString& accessibleName, const std::vector<int>& widths);
+    PanelBar(QWidget* parent, const char* name, const QString& accessibleName,
+             const std::vector<int>& widths);
 
     int panelCount() const { return static_cast<int>(panels_.size()); }
     // The text as set; a panel shows its line breaks as blanks.
@@ -22,10 +23,10 @@ public:
     void setText(int index, const QString& text);
     QLabel* panel(int index) const { return panels_.at(static_cast<std::size_t>(index)); }
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     void placePanels();
 
     std::vector<QLabel*> panels_;

@@ -12,7 +12,7 @@ namespace vantrel {
 // only the block list, which for a million rows is a few dozen entries. A full block is
 // megabytes long, so that a large table comes in huge pages.
 class RecordTable::DataStore {
-public:
+  public:
     using Row = PackedTexts<3, 48>;
     using Block = std::vector<Row, HugePageAllocator<Row>>;
 
@@ -82,7 +82,7 @@ public:
         updateStarts(firstTouched == 0 ? 0 : firstTouched - 1);
     }
 
-private:
+  private:
     // A filled block takes one huge page. Inserting at the top of a full block moves 4 MB,
     // well under a millisecond.
     static constexpr int kFillBlock = static_cast<int>(kHugePageBytes / sizeof(Row));

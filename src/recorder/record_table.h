@@ -29,7 +29,7 @@ struct TableLayout {
 };
 
 class RecordTable {
-public:
+  public:
     static constexpr int kColumns = 4;
     static constexpr int kInitialRowCount = 10;
     // Keeps a table within memory: about 64 bytes a row, so some 640 MB at the limit.
@@ -97,7 +97,7 @@ public:
     // benchmarks.
     int storedRows() const;
 
-private:
+  private:
     class DataStore;
 
     void insertEmptyRows(int at, int count);

@@ -56,13 +56,14 @@ struct Snapshot {
     }
     bool operator==(const Snapshot& other) const {
         return rowCount == other.rowCount && cells == other.cells && layout.height == other.layout.height &&
-               layout.width == other.layout.width && layout.defaultRowHeight == other.layout.defaultRowHeight &&
+               layout.width == other.layout.width &&
+               layout.defaultRowHeight == other.layout.defaultRowHeight &&
                layout.columnWidths == other.layout.columnWidths;
     }
 };
 
 class RandomUse {
-public:
+  public:
     explicit RandomUse(unsigned seed) : random_(seed) {
         app_.forms().Form1->showForm();
         recorders_[0]->showForm();
@@ -115,9 +116,11 @@ public:
         ASSERT_TRUE(Snapshot(recorder.table()) == before) << "save then open changed the table";
     }
 
-private:
+  private:
     int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
-    template <typename T> const T& pick(const std::vector<T>& items) { return items[pick(int(items.size()))]; }
+    template <typename T> const T& pick(const std::vector<T>& items) {
+        return items[pick(int(items.size()))];
+    }
 
     QString number(int largest) { return QString::number(pick(largest + 1)); }
 
@@ -125,7 +128,8 @@ private:
     QString randomText() {
         static const QString characters = QStringLiteral("0123456789012345.-.-ae+ ");
         QString text;
-        for (int i = pick(6); i >= 0; --i) text += characters[pick(int(characters.size()))];
+        for (int i = pick(6); i >= 0; --i)
+            text += characters[pick(int(characters.size()))];
         return text;
     }
 
@@ -151,8 +155,8 @@ private:
 
     std::string menuCommand(RecorderWindow& recorder) {
         static const std::vector<const char*> commands = {
-            "clearing",   "addrow",      "delrow",         "showid",        "hideid",
-            "resume",     "addmorerow",  "delmorerow",     "setrowheight",  "setcolwidth",
+            "clearing",       "addrow",        "delrow",           "showid",           "hideid",
+            "resume",         "addmorerow",    "delmorerow",       "setrowheight",     "setcolwidth",
             "settableheight", "settablewidth", "valaddconbybatch", "valaddvarbybatch", "propertyshowing"};
         std::vector<const char*> names = commands;
         names.push_back(recorder.info().deleteAllItem);
@@ -200,7 +204,8 @@ private:
             return "single value";
         case 3:
             forms.Form7->openFrom(recorder);
-            for (PromptedField* field : {forms.Form7->col1, forms.Form7->col2, forms.Form7->col3, forms.Form7->col4})
+            for (PromptedField* field :
+                 {forms.Form7->col1, forms.Form7->col2, forms.Form7->col3, forms.Form7->col4})
                 fill(field, number(200));
             click(pick(4) ? forms.Form7->infook : forms.Form7->infodefault);
             return "column widths";
@@ -251,7 +256,8 @@ private:
         const char* const names[] = {"saving", "reading", "adding"};
         const char* name = names[pick(3)];
         const std::string command = name;
-        app_.dialogs.fileAnswers = {pick(6) ? folder_.filePath(QString("file-%1.cfini").arg(pick(3))) : QString()};
+        app_.dialogs.fileAnswers = {pick(6) ? folder_.filePath(QString("file-%1.cfini").arg(pick(3)))
+                                            : QString()};
         app_.dialogs.questionAnswers = {pick(2) == 0, pick(2) == 0};
         trigger(&recorder, name);
         if (command != "saving") refreshedRowTotal_ = &recorder;

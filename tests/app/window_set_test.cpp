@@ -78,9 +78,13 @@ TEST(WindowSet, MenuShowsWindowsModelesslyAndOnlyOnce) {
         const char* action;
         std::size_t window;
         QKeySequence shortcut;
-    } items[] = {{"cfrecord", 2, Qt::Key_F5}, {"kfrecord", 3, Qt::Key_F6}, {"kfinfapp", 1, Qt::Key_F7},
-                 {"help", 4, Qt::Key_F3},     {"about", 0, Qt::Key_F4}};
-    for (const auto& item : items) EXPECT_EQ(action(&main, item.action)->shortcut(), item.shortcut);
+    } items[] = {{"cfrecord", 2, Qt::Key_F5},
+                 {"kfrecord", 3, Qt::Key_F6},
+                 {"kfinfapp", 1, Qt::Key_F7},
+                 {"help", 4, Qt::Key_F3},
+                 {"about", 0, Qt::Key_F4}};
+    for (const auto& item : items)
+        EXPECT_EQ(action(&main, item.action)->shortcut(), item.shortcut);
 
     trigger(&main, "kfinfapp");
     FormBase* estimation = app.windows->windows()[1].get();

@@ -13,7 +13,7 @@ namespace {
 using namespace testing;
 
 class CalculatorWindow : public ::testing::Test {
-protected:
+  protected:
     App app;
     TForm1& form = *app.forms().Form1;
 

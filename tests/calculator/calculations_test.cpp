@@ -7,7 +7,9 @@
 namespace vantrel {
 namespace {
 
-Operand typed(const char* text) { return {text, "请输入"}; }
+Operand typed(const char* text) {
+    return {text, "请输入"};
+}
 const Operand untouched{"请输入", "请输入"};
 const Operand empty{"", "请输入"};
 
@@ -36,7 +38,8 @@ TEST(Calculations, Results) {
         {"point reads as zero", squareText(typed(".")), "0"},
         {"blanks around", squareText(typed(" 5 ")), "25"},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.result, c.expected) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(c.result, c.expected) << c.name;
 }
 
 TEST(Calculations, Warnings) {
@@ -48,7 +51,8 @@ TEST(Calculations, Warnings) {
     EXPECT_THROW_MSG(nthRootText(typed("2"), untouched), Warning, "根指数不能为空！");
     EXPECT_THROW_MSG(nthRootText(typed("2"), typed("0")), Warning, "根指数不能为0！");
     EXPECT_THROW_MSG(nthRootText(typed("-16"), typed("4")), Warning, "当根指数为偶数时，被开方数不能小于0！");
-    EXPECT_THROW_MSG(nthRootText(typed("-1"), typed("0.0")), Warning, "当根指数为偶数时，被开方数不能小于0！");
+    EXPECT_THROW_MSG(nthRootText(typed("-1"), typed("0.0")), Warning,
+                     "当根指数为偶数时，被开方数不能小于0！");
     EXPECT_THROW_MSG(squareText(untouched), Warning, "底数不能为空！");
     EXPECT_THROW_MSG(cubeText(empty), Warning, "底数不能为空！");
     EXPECT_THROW_MSG(powerText(untouched, typed("2")), Warning, "底数不能为空！");

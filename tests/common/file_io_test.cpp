@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class FileIo : public ::testing::Test {
-protected:
+  protected:
     fs::path folder = fs::temp_directory_path() / ("vantrel-file-io-" + std::to_string(::getpid()));
     void SetUp() override { fs::create_directories(folder); }
     void TearDown() override {
@@ -23,7 +23,9 @@ protected:
         fs::remove_all(folder);
     }
     std::string path(const char* name) const { return (folder / name).string(); }
-    std::size_t entries() const { return std::distance(fs::directory_iterator(folder), fs::directory_iterator()); }
+    std::size_t entries() const {
+        return std::distance(fs::directory_iterator(folder), fs::directory_iterator());
+    }
 };
 
 TEST_F(FileIo, WritesAndReadsBackBytes) {

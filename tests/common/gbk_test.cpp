@@ -14,19 +14,27 @@ TEST(Gbk, RoundTripsChineseText) {
 
 TEST(Gbk, CharactersGbkCannotHoldBecomeQuestionMarks) {
     EXPECT_EQ(utf8ToGbk("a😀b"), "a?b");
-    EXPECT_EQ(utf8ToGbk("\xFF" "1"), "?1"); // not UTF-8 at all
+    EXPECT_EQ(utf8ToGbk("\xFF"
+                        "1"),
+              "?1"); // not UTF-8 at all
 }
 
 TEST(Gbk, InvalidBytesReadAsReplacementCharacters) {
-    EXPECT_EQ(gbkToUtf8("a\xFF" "b"), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(gbkToUtf8("a\xFF"
+                        "b"),
+              "a\xEF\xBF\xBD"
+              "b");
     EXPECT_EQ(gbkToUtf8("x\xBF"), "x\xEF\xBF\xBD"); // a lead byte cut off at the end
-    EXPECT_EQ(gbkToUtf8("\x81\x0A" "z"), "\xEF\xBF\xBD\nz"); // a lead byte before a line feed
+    EXPECT_EQ(gbkToUtf8("\x81\x0A"
+                        "z"),
+              "\xEF\xBF\xBD\nz"); // a lead byte before a line feed
 }
 
 TEST(Gbk, SecondBytesMayLookLikeAscii) {
     // 乕 乗 乚 癆 end in "[", "\", "]" and "A": a byte-wise scan would split them.
     const std::string gbk = utf8ToGbk("乕乗乚癆");
-    EXPECT_EQ(gbk, "\x81[\x81\\\x81]\xB0" "A");
+    EXPECT_EQ(gbk, "\x81[\x81\\\x81]\xB0"
+                   "A");
     EXPECT_TRUE(isGbkLeadByte(static_cast<unsigned char>(gbk[0])));
     EXPECT_EQ(gbkToUtf8(gbk), "乕乗乚癆");
 }

@@ -13,7 +13,8 @@ TEST(HugePageAllocator, GrowsIntoAlignedMappingsKeepingItsValues) {
     std::vector<std::uint32_t, HugePageAllocator<std::uint32_t>> values;
     for (std::uint32_t i = 0; i < 3'000'000; ++i) {
         values.push_back(i * 7);
-        if (values.size() * sizeof(std::uint32_t) >= kLeastHugeAllocation && values.size() == values.capacity()) {
+        if (values.size() * sizeof(std::uint32_t) >= kLeastHugeAllocation &&
+            values.size() == values.capacity()) {
             EXPECT_EQ(reinterpret_cast<std::uintptr_t>(values.data()) % kHugePageBytes, 0u);
         }
     }

@@ -22,40 +22,42 @@ TEST_P(FormatNumber, WritesTheGeneralFormat) {
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, FormatNumber,
-    ::testing::Values(
-        FormatCase{"Two", 2, "2"}, FormatCase{"Half", 0.5, "0.5"},
-        FormatCase{"OneThird", 1.0 / 3.0, "0.333333333333333"},
-        FormatCase{"RootTwo", std::sqrt(2.0), "1.4142135623731"},
-        FormatCase{"TenThousandth", 0.0001, "0.0001"}, FormatCase{"HundredThousandth", 0.00001, "1E-5"},
-        FormatCase{"FifteenNines", 999999999999999.0, "999999999999999"},
-        FormatCase{"TenToFifteen", 1e15, "1E15"}, FormatCase{"TenToFifteenLessTenth", 1e15 - 0.1, "1E15"},
-        FormatCase{"OnePointFiveE17", 1.5e17, "1.5E17"},
-        FormatCase{"TwoThirdsE17", 2.0 / 3.0 * 1e17, "6.66666666666667E16"},
-        FormatCase{"MinusTwoPointFive", -2.5, "-2.5"}, FormatCase{"OnePointFive", 1.5, "1.5"},
-        FormatCase{"Hundred", 100, "100"}, FormatCase{"SmallFixed", 0.00012, "0.00012"},
-        FormatCase{"SmallScientific", 0.000012, "1.2E-5"}, FormatCase{"Zero", 0, "0"},
-        FormatCase{"MinusZero", -0.0, "0"}, FormatCase{"Thousand", 1024, "1024"},
-        // Ties at the fifteenth digit round away from zero, where printf would round to even.
-        FormatCase{"TieRoundsAway", 1000000000000005.0L, "1.00000000000001E15"},
-        FormatCase{"NegativeTieRoundsAway", -1000000000000005.0L, "-1.00000000000001E15"},
-        FormatCase{"HalfTie", 123456789012344.5L, "123456789012345"},
-        FormatCase{"QuarterTie", 12345678901234.25L, "12345678901234.3"},
-        FormatCase{"JustBelowTie", 1000000000000004.9L, "1E15"},
-        FormatCase{"CarryIntoNewDigit", 9.9999999999999999L, "10"},
-        FormatCase{"LargeScientific", 1.7976931348623157e308, "1.79769313486232E308"},
-        FormatCase{"TinyScientific", 4.9e-324, "4.94065645841247E-324"},
-        FormatCase{"NegativeExponentTwoDigits", 1.25e-10, "1.25E-10"},
-        FormatCase{"FixedWithFraction", 123456.789, "123456.789"}),
+    ::testing::Values(FormatCase{"Two", 2, "2"}, FormatCase{"Half", 0.5, "0.5"},
+                      FormatCase{"OneThird", 1.0 / 3.0, "0.333333333333333"},
+                      FormatCase{"RootTwo", std::sqrt(2.0), "1.4142135623731"},
+                      FormatCase{"TenThousandth", 0.0001, "0.0001"},
+                      FormatCase{"HundredThousandth", 0.00001, "1E-5"},
+                      FormatCase{"FifteenNines", 999999999999999.0, "999999999999999"},
+                      FormatCase{"TenToFifteen", 1e15, "1E15"},
+                      FormatCase{"TenToFifteenLessTenth", 1e15 - 0.1, "1E15"},
+                      FormatCase{"OnePointFiveE17", 1.5e17, "1.5E17"},
+                      FormatCase{"TwoThirdsE17", 2.0 / 3.0 * 1e17, "6.66666666666667E16"},
+                      FormatCase{"MinusTwoPointFive", -2.5, "-2.5"}, FormatCase{"OnePointFive", 1.5, "1.5"},
+                      FormatCase{"Hundred", 100, "100"}, FormatCase{"SmallFixed", 0.00012, "0.00012"},
+                      FormatCase{"SmallScientific", 0.000012, "1.2E-5"}, FormatCase{"Zero", 0, "0"},
+                      FormatCase{"MinusZero", -0.0, "0"}, FormatCase{"Thousand", 1024, "1024"},
+                      // Ties at the fifteenth digit round away from zero, where printf would round to even.
+                      FormatCase{"TieRoundsAway", 1000000000000005.0L, "1.00000000000001E15"},
+                      FormatCase{"NegativeTieRoundsAway", -1000000000000005.0L, "-1.00000000000001E15"},
+                      FormatCase{"HalfTie", 123456789012344.5L, "123456789012345"},
+                      FormatCase{"QuarterTie", 12345678901234.25L, "12345678901234.3"},
+                      FormatCase{"JustBelowTie", 1000000000000004.9L, "1E15"},
+                      FormatCase{"CarryIntoNewDigit", 9.9999999999999999L, "10"},
+                      FormatCase{"LargeScientific", 1.7976931348623157e308, "1.79769313486232E308"},
+                      FormatCase{"TinyScientific", 4.9e-324, "4.94065645841247E-324"},
+                      FormatCase{"NegativeExponentTwoDigits", 1.25e-10, "1.25E-10"},
+                      FormatCase{"FixedWithFraction", 123456.789, "123456.789"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadNumber, AcceptsTheDecimalForms) {
     const struct {
         const char* text;
         long double expected;
-    } cases[] = {{" 5 ", 5},    {"5", 5},       {".", 0},          {"-.", 0},        {"1e3", 1000},
-                 {"1E-2", 0.01L}, {"+7", 7},    {"-12.5", -12.5L}, {"5.", 5},        {".25", 0.25L},
-                 {"1e", 1},     {"2e+", 2},     {"007", 7},        {"  -3e2  ", -300}};
-    for (const auto& c : cases) EXPECT_EQ(readNumber(c.text), c.expected) << c.text;
+    } cases[] = {{" 5 ", 5},      {"5", 5},   {".", 0},          {"-.", 0},         {"1e3", 1000},
+                 {"1E-2", 0.01L}, {"+7", 7},  {"-12.5", -12.5L}, {"5.", 5},         {".25", 0.25L},
+                 {"1e", 1},       {"2e+", 2}, {"007", 7},        {"  -3e2  ", -300}};
+    for (const auto& c : cases)
+        EXPECT_EQ(readNumber(c.text), c.expected) << c.text;
     EXPECT_TRUE(std::signbit(readNumber("-.")));
 }
 
@@ -79,16 +81,26 @@ TEST(ReadInteger, AcceptsDecimalAndHexadecimal) {
     const struct {
         const char* text;
         std::int32_t expected;
-    } cases[] = {{"007", 7},        {"  42", 42},   {"-5", -5},           {"+5", 5},          {"$1F", 31},
-                 {"0x1f", 31},      {"0X10", 16},   {"2147483647", 2147483647}, {"-2147483648", INT32_MIN},
-                 {"-$10", -16},     {"0", 0}};
-    for (const auto& c : cases) EXPECT_EQ(readInteger(c.text), c.expected) << c.text;
+    } cases[] = {{"007", 7},
+                 {"  42", 42},
+                 {"-5", -5},
+                 {"+5", 5},
+                 {"$1F", 31},
+                 {"0x1f", 31},
+                 {"0X10", 16},
+                 {"2147483647", 2147483647},
+                 {"-2147483648", INT32_MIN},
+                 {"-$10", -16},
+                 {"0", 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(readInteger(c.text), c.expected) << c.text;
 }
 
 TEST(ReadInteger, RefusesWithTheFieldText) {
     for (const char* text : {"", "2147483648", "-2147483649", "12 ", "1.5", "-", "$", "0x", "abc", "1e3",
                              "99999999999999999999", "请输入"}) {
-        EXPECT_THROW_MSG(readInteger(text), Failure, "'" + std::string(text) + "' is not a valid integer value");
+        EXPECT_THROW_MSG(readInteger(text), Failure,
+                         "'" + std::string(text) + "' is not a valid integer value");
     }
 }
 

@@ -12,7 +12,7 @@ using testing::focus;
 using testing::type;
 
 class PromptedFieldTest : public ::testing::Test {
-protected:
+  protected:
     QWidget window;
     PromptedField* field = new PromptedField(&window, QStringLiteral("请输入底数"), decimalKeyPasses);
     QLineEdit* other = new QLineEdit(&window);

@@ -14,7 +14,7 @@ namespace {
 // A table as a recorder shows it: rows 1..n and the spare row numbered, data rows filled
 // with "a<r>", "b<r>", "c<r>".
 class NumberedTable : public ::testing::Test {
-protected:
+  protected:
     RecordTable table;
 
     void fill(int dataRows) {

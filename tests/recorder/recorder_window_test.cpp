@@ -19,7 +19,7 @@ namespace {
 using namespace testing;
 
 class Recorders : public ::testing::Test {
-protected:
+  protected:
     App app;
     RecorderWindow& power = built(app.forms().Form3);
     RecorderWindow& root = built(app.forms().Form4);

@@ -17,7 +17,7 @@ struct ShownMessage {
 };
 
 class RecordingDialogs final : public UserDialogs {
-public:
+  public:
     void message(QWidget* parent, MessageIcon icon, const QString& title, const QString& text) override;
     bool question(QWidget* parent, const QString& title, const QString& text) override;
     std::optional<QString> openFile(QWidget* parent, const FileRequest& request) override;
@@ -34,7 +34,11 @@ public:
 
     // The last box shown, or an empty message when none was.
     ShownMessage last() const { return shown.empty() ? ShownMessage{} : shown.back(); }
-    void clear() { shown.clear(); openRequests.clear(); saveRequests.clear(); }
+    void clear() {
+        shown.clear();
+        openRequests.clear();
+        saveRequests.clear();
+    }
 };
 
 } // namespace vantrel::testing

@@ -38,7 +38,9 @@ void type(QWidget* widget, const QString& text) {
     }
 }
 
-void click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
+void click(QWidget* button) {
+    QTest::mouseClick(button, Qt::LeftButton);
+}
 
 QAction* action(QWidget* window, const char* actionName) {
     auto* found = window->findChild<QAction*>(QString::fromLatin1(actionName));

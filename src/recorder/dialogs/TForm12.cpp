@@ -2,8 +2,8 @@
 
 #include "app/forms.h"
 #include "common/qt_text.h"
-#include "recorder/dialogs/dialog_parts.h"
 #include "recorder/RecorderWindow.h"
+#include "recorder/dialogs/dialog_parts.h"
 #include "recorder/status_texts.h"
 
 #include <QGroupBox>

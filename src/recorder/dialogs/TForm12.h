@@ -16,7 +16,7 @@ class RecorderWindow;
 
 class TForm12 : public FormBase {
     Q_OBJECT
-public:
+  public:
     explicit TForm12(AppContext& context);
 
     DocumentProperties& properties(RecorderKind kind) { return properties_.of(kind); }
@@ -33,11 +33,11 @@ public:
     void cancelClick();
     void resetClick();
 
-protected:
+  protected:
     void buildContents() override;
     void FormShow() override;
 
-private:
+  private:
     // The kind recordkind names, with its recorder; nullptr when it names neither.
     const RecorderKindInfo* namedKind() const;
 

@@ -18,7 +18,7 @@ namespace {
 using namespace testing;
 
 class PropertiesDialog : public ::testing::Test {
-protected:
+  protected:
     App app;
     RecorderWindow& power = *app.forms().Form3;
     RecorderWindow& root = *app.forms().Form4;
@@ -29,7 +29,8 @@ protected:
         root.showForm();
     }
     QStringList fields() const {
-        return {dialog.titlex->text(), dialog.subjectx->text(), dialog.author->text(), dialog.intro->toPlainText()};
+        return {dialog.titlex->text(), dialog.subjectx->text(), dialog.author->text(),
+                dialog.intro->toPlainText()};
     }
     void fill(const QString& title, const QString& subject, const QString& author, const QString& intro) {
         dialog.titlex->setText(title);
