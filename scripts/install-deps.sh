@@ -10,6 +10,7 @@ packages=(
   fonts-noto-cjk qt6-translations-l10n
   xvfb xauth
   desktop-file-utils dpkg-dev fakeroot
+  clang-format-14 git
 )
 
 missing=()
