@@ -1,7 +1,7 @@
 // The three fills with their result refresh over a million rows; each should take well under
 // a second, the time a user waits after pressing "添加".
-#include "batch/batch_fills.h"
-#include "batch/random_source.h"
+#include "recorder/fills.h"
+#include "recorder/random_source.h"
 #include "recorder/record_table.h"
 
 #include <benchmark/benchmark.h>

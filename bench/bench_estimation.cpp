@@ -4,12 +4,12 @@
 // the text grows).
 #include "app/startup.h"
 #include "app/window_set.h"
-#include "common/prompted_field.h"
-#include "common/user_dialogs.h"
-#include "estimation/TForm2.h"
+#include "estimation/estimation_window.h"
 #include "estimation/results_area.h"
 #include "estimation/results_file.h"
 #include "estimation/squeeze_estimation.h"
+#include "ui/prompted_field.h"
+#include "ui/user_dialogs.h"
 
 #include "qt_benchmark_main.h"
 #include <QApplication>
@@ -50,16 +50,16 @@ const std::string& tenMegabyteFile() {
     return path;
 }
 
-struct EstimationWindow {
+struct EstimationSession {
     FixedFileDialogs dialogs;
     WindowSet windows{dialogs};
-    TForm2& form = *windows.forms().Form2;
+    EstimationWindow& form = windows.estimation();
 
-    EstimationWindow() {
+    EstimationSession() {
         dialogs.path = QString::fromStdString(tenMegabyteFile());
-        form.showForm();
-        form.xextracted->setValue(QStringLiteral("2"));
-        form.xtime->setValue(QStringLiteral("2"));
+        form.showWindow();
+        form.radicandField->setValue(QStringLiteral("2"));
+        form.indexField->setValue(QStringLiteral("2"));
         QCoreApplication::processEvents();
     }
 };
@@ -71,26 +71,26 @@ void loadTenMegabyteLines(benchmark::State& state) {
 BENCHMARK(loadTenMegabyteLines)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void readTenMegabytes(benchmark::State& state) {
-    EstimationWindow window;
+    EstimationSession window;
     for (auto _ : state) {
-        window.form.readingClick();
+        window.form.readResults();
         QCoreApplication::processEvents(); // lay out and paint what shows
     }
-    state.counters["lines"] = static_cast<double>(window.form.jieguocontent->lines().size());
+    state.counters["lines"] = static_cast<double>(window.form.results->lines().size());
 }
 BENCHMARK(readTenMegabytes)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void appendThousandReports(benchmark::State& state) {
-    EstimationWindow window;
+    EstimationSession window;
     for (auto _ : state) {
         state.PauseTiming();
-        window.form.clearingClick();
+        window.form.clearResults();
         for (int copies = 0; copies < state.range(0); ++copies)
-            window.form.addingClick();
+            window.form.appendResults();
         QCoreApplication::processEvents();
         state.ResumeTiming();
         for (int i = 0; i < 1000; ++i)
-            window.form.gotorootClick();
+            window.form.onStartClicked();
         QCoreApplication::processEvents();
     }
 }

@@ -3,12 +3,11 @@
 #include "app/startup.h"
 #include "app/window_set.h"
 #include "common/number_text.h"
-#include "common/user_dialogs.h"
-#include "recorder/RecordGrid.h"
-#include "recorder/RecordTableModel.h"
-#include "recorder/RecorderWindow.h"
-#include "recorder/TForm3.h"
+#include "recorder/record_grid.h"
 #include "recorder/record_table.h"
+#include "recorder/record_table_model.h"
+#include "recorder/recorder_window.h"
+#include "ui/user_dialogs.h"
 
 #include "qt_benchmark_main.h"
 #include <QApplication>
@@ -104,14 +103,14 @@ BENCHMARK(buildAndShowGrid)->Unit(benchmark::kMillisecond)->Iterations(10);
 void recorderWithMillionRows(benchmark::State& state) {
     vantrel::QtUserDialogs dialogs;
     vantrel::WindowSet windows(dialogs);
-    vantrel::RecorderWindow& recorder = *windows.forms().Form3;
-    recorder.showForm();
+    vantrel::RecorderWindow& recorder = windows.powerRecorder();
+    recorder.showWindow();
     fillTypical(recorder.table(), kRows);
     for (auto _ : state) {
         recorder.tableChanged();
         recorder.setCurrentRow(kRows);
-        recorder.tavke->scrollToBottom();
-        recorder.tavkeSetEditText(1, kRows, "3");
+        recorder.grid->scrollToBottom();
+        recorder.onCellEdited(1, kRows, "3");
         QCoreApplication::processEvents();
         state.PauseTiming();
         recorder.table().setRowCount(10);
@@ -127,16 +126,16 @@ BENCHMARK(recorderWithMillionRows)->Unit(benchmark::kMillisecond)->Iterations(5)
 void scrollToEndAndEdit(benchmark::State& state) {
     vantrel::QtUserDialogs dialogs;
     vantrel::WindowSet windows(dialogs);
-    vantrel::RecorderWindow& recorder = *windows.forms().Form3;
-    recorder.showForm();
+    vantrel::RecorderWindow& recorder = windows.powerRecorder();
+    recorder.showWindow();
     fillTypical(recorder.table(), kRows);
     recorder.tableChanged();
     QCoreApplication::processEvents();
     int step = 0;
     for (auto _ : state) {
         recorder.setCurrentRow(++step % 2 ? kRows : 1);
-        recorder.tavkeSetEditText(2, recorder.currentRow(), "3");
-        recorder.tavke->repaint();
+        recorder.onCellEdited(2, recorder.currentRow(), "3");
+        recorder.grid->repaint();
     }
 }
 BENCHMARK(scrollToEndAndEdit)->Unit(benchmark::kMillisecond);

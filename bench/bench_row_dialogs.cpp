@@ -3,12 +3,10 @@
 #include "app/startup.h"
 #include "app/window_set.h"
 #include "common/number_text.h"
-#include "common/prompted_field.h"
-#include "common/user_dialogs.h"
-#include "recorder/RecorderWindow.h"
-#include "recorder/TForm3.h"
-#include "recorder/dialogs/TForm8.h"
-#include "recorder/dialogs/TForm9.h"
+#include "recorder/dialogs/rows_dialog.h"
+#include "recorder/recorder_window.h"
+#include "ui/prompted_field.h"
+#include "ui/user_dialogs.h"
 
 #include "qt_benchmark_main.h"
 #include <QAction>
@@ -45,10 +43,10 @@ void fillNineRows(vantrel::RecordTable& table) {
 struct Session {
     NoBoxes dialogs;
     vantrel::WindowSet windows{dialogs};
-    vantrel::RecorderWindow& recorder = *windows.forms().Form3;
+    vantrel::RecorderWindow& recorder = windows.powerRecorder();
 
     Session() {
-        recorder.showForm();
+        recorder.showWindow();
         fillNineRows(recorder.table());
         recorder.tableChanged();
         QCoreApplication::processEvents();
@@ -59,16 +57,16 @@ struct Session {
     void addRows(int count) {
         recorder.setCurrentRow(1);
         menu("addmorerow");
-        windows.forms().Form8->addcount->setValue(QString::number(count));
-        windows.forms().Form8->add->click();
+        windows.addRowsDialog().firstField->setValue(QString::number(count));
+        windows.addRowsDialog().actionButton->click();
         QCoreApplication::processEvents();
     }
 
     void deleteRows(int last) {
         recorder.setCurrentRow(1);
         menu("delmorerow");
-        windows.forms().Form9->addend->setValue(QString::number(last));
-        windows.forms().Form9->add->click();
+        windows.deleteRowsDialog().secondField->setValue(QString::number(last));
+        windows.deleteRowsDialog().actionButton->click();
         QCoreApplication::processEvents();
     }
 };

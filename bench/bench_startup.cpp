@@ -1,8 +1,8 @@
 // Start-up as the user feels it: building the fifteen windows and showing the main window.
 #include "app/startup.h"
 #include "app/window_set.h"
-#include "calculator/TForm1.h"
-#include "common/user_dialogs.h"
+#include "calculator/calculator_window.h"
+#include "ui/user_dialogs.h"
 
 #include "qt_benchmark_main.h"
 #include <QApplication>
@@ -18,7 +18,7 @@ void firstStart(benchmark::State& state) {
     vantrel::QtUserDialogs dialogs;
     for (auto _ : state) {
         vantrel::WindowSet windows(dialogs);
-        windows.forms().Form1->showForm();
+        windows.calculator().showWindow();
         QCoreApplication::processEvents();
     }
 }
@@ -28,10 +28,10 @@ void createWindowsAndShowMain(benchmark::State& state) {
     vantrel::QtUserDialogs dialogs;
     for (auto _ : state) {
         vantrel::WindowSet windows(dialogs);
-        windows.forms().Form1->showForm();
+        windows.calculator().showWindow();
         QCoreApplication::processEvents();
         state.PauseTiming();
-        windows.forms().Form1->hide();
+        windows.calculator().hide();
         state.ResumeTiming();
     }
 }

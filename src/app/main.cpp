@@ -1,8 +1,8 @@
 // Vantrel: starts the window system, creates the fifteen windows and shows the calculator.
 #include "app/startup.h"
 #include "app/window_set.h"
-#include "calculator/TForm1.h"
-#include "common/user_dialogs.h"
+#include "calculator/calculator_window.h"
+#include "ui/user_dialogs.h"
 
 #include <QApplication>
 
@@ -11,6 +11,6 @@ int main(int argc, char* argv[]) {
     vantrel::prepareApplication(application);
     vantrel::QtUserDialogs dialogs;
     vantrel::WindowSet windows(dialogs);
-    windows.forms().Form1->showForm();
+    windows.calculator().showWindow();
     return application.exec();
 }

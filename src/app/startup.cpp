@@ -1,6 +1,6 @@
 #include "app/startup.h"
 
-#include "common/fonts.h"
+#include "ui/fonts.h"
 
 #include <QApplication>
 #include <QFile>

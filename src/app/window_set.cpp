@@ -1,52 +1,97 @@
 #include "app/window_set.h"
 
-#include "batch/TForm10.h"
-#include "batch/TForm11.h"
-#include "batch/TForm13.h"
-#include "calculator/TForm1.h"
-#include "estimation/TForm2.h"
-#include "help/TForm5.h"
-#include "help/TForm51.h"
-#include "help/TForm52.h"
-#include "recorder/TForm3.h"
-#include "recorder/TForm4.h"
-#include "recorder/dialogs/TForm12.h"
-#include "recorder/dialogs/TForm6.h"
-#include "recorder/dialogs/TForm7.h"
-#include "recorder/dialogs/TForm8.h"
-#include "recorder/dialogs/TForm9.h"
+#include "calculator/calculator_window.h"
+#include "estimation/estimation_window.h"
+#include "help/estimation_manual.h"
+#include "help/help_window.h"
+#include "help/recorder_manual.h"
+#include "recorder/dialogs/column_widths_dialog.h"
+#include "recorder/dialogs/incrementing_fill_dialog.h"
+#include "recorder/dialogs/properties_dialog.h"
+#include "recorder/dialogs/random_fill_dialog.h"
+#include "recorder/dialogs/rows_dialog.h"
+#include "recorder/dialogs/size_dialog.h"
+#include "recorder/dialogs/value_fill_dialog.h"
+#include "recorder/recorder_window.h"
 
 namespace vantrel {
 
-template <typename Form> Form* WindowSet::create() {
-    auto form = std::make_unique<Form>(context_);
-    Form* raw = form.get();
-    windows_.push_back(std::move(form));
+template <typename Window, typename... Arguments> Window* WindowSet::create(Arguments&&... arguments) {
+    auto window = std::make_unique<Window>(dialogs_, std::forward<Arguments>(arguments)...);
+    Window* raw = window.get();
+    windows_.push_back(std::move(window));
     return raw;
 }
 
-WindowSet::WindowSet(UserDialogs& dialogs) : context_{dialogs, forms_} {
-    forms_.Form1 = create<TForm1>();
-    forms_.Form2 = create<TForm2>();
-    forms_.Form3 = create<TForm3>();
-    forms_.Form4 = create<TForm4>();
-    forms_.Form5 = create<TForm5>();
-    forms_.Form6 = create<TForm6>();
-    forms_.Form7 = create<TForm7>();
-    forms_.Form8 = create<TForm8>();
-    forms_.Form9 = create<TForm9>();
-    forms_.Form10 = create<TForm10>();
-    forms_.Form11 = create<TForm11>();
-    forms_.Form12 = create<TForm12>();
-    forms_.Form51 = create<TForm51>();
-    forms_.Form52 = create<TForm52>();
-    forms_.Form13 = create<TForm13>();
+WindowSet::WindowSet(UserDialogs& dialogs) : dialogs_(dialogs) {
+    // The order of creation is the program's: the first window is the main window.
+    calculator_ = create<CalculatorWindow>();
+    estimation_ = create<EstimationWindow>();
+    powerRecorder_ = create<RecorderWindow>(RecorderKind::Power);
+    rootRecorder_ = create<RecorderWindow>(RecorderKind::Root);
+    help_ = create<HelpWindow>();
+    sizeDialog_ = create<SizeDialog>();
+    columnWidthsDialog_ = create<ColumnWidthsDialog>();
+    addRowsDialog_ = create<RowsDialog>(RowsAction::Add);
+    deleteRowsDialog_ = create<RowsDialog>(RowsAction::Delete);
+    valueFillDialog_ = create<ValueFillDialog>();
+    incrementingFillDialog_ = create<IncrementingFillDialog>();
+    propertiesDialog_ = create<PropertiesDialog>();
+    estimationManual_ = create<EstimationManual>();
+    recorderManual_ = create<RecorderManual>();
+    randomFillDialog_ = create<RandomFillDialog>();
+    connectWindows();
 }
 
 WindowSet::~WindowSet() {
     // Later windows may refer to earlier ones; release them in reverse order.
     while (!windows_.empty())
         windows_.pop_back();
+}
+
+void WindowSet::connectWindows() {
+    calculator_->setMenuWindows({powerRecorder_, rootRecorder_, estimation_, help_});
+    help_->setManuals(*estimationManual_, *recorderManual_);
+    powerRecorder_->setRecorderDialogs(*this);
+    rootRecorder_->setRecorderDialogs(*this);
+}
+
+RecorderWindow& WindowSet::recorder(RecorderKind kind) const {
+    return kind == RecorderKind::Power ? *powerRecorder_ : *rootRecorder_;
+}
+
+void WindowSet::openAddRows(RecorderWindow& recorder) {
+    addRowsDialog_->openFrom(recorder);
+}
+
+void WindowSet::openDeleteRows(RecorderWindow& recorder) {
+    deleteRowsDialog_->openFrom(recorder);
+}
+
+void WindowSet::openSize(RecorderWindow& recorder, SizeSetting setting) {
+    sizeDialog_->openFrom(recorder, setting);
+}
+
+void WindowSet::openColumnWidths(RecorderWindow& recorder) {
+    columnWidthsDialog_->openFrom(recorder);
+}
+
+void WindowSet::openFill(RecorderWindow& recorder, FillKind kind) {
+    switch (kind) {
+    case FillKind::Value:
+        valueFillDialog_->openFrom(recorder);
+        break;
+    case FillKind::Incrementing:
+        incrementingFillDialog_->openFrom(recorder);
+        break;
+    case FillKind::Random:
+        randomFillDialog_->openFrom(recorder);
+        break;
+    }
+}
+
+void WindowSet::openProperties(RecorderWindow& recorder) {
+    propertiesDialog_->openFrom(recorder);
 }
 
 } // namespace vantrel

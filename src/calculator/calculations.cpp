@@ -8,7 +8,7 @@
 namespace vantrel {
 namespace {
 
-void refuseBlank(const Operand& operand, const char* warning) {
+void refuseBlank(const PromptedText& operand, const char* warning) {
     if (operand.blank()) throw Warning(warning);
 }
 
@@ -28,19 +28,19 @@ const char* const kBaseBlank = "底数不能为空！";
 
 } // namespace
 
-std::string squareRootText(const Operand& radicand) {
+std::string squareRootText(const PromptedText& radicand) {
     refuseBlank(radicand, kRadicandBlank);
     const double x = readDouble(radicand.text);
     if (x < 0) throw Warning("底数不能小于0！");
     return powerResult(x, divide(1, 2));
 }
 
-std::string cubeRootText(const Operand& radicand) {
+std::string cubeRootText(const PromptedText& radicand) {
     refuseBlank(radicand, kRadicandBlank);
     return signedRoot(readDouble(radicand.text), divide(1, 3));
 }
 
-std::string nthRootText(const Operand& radicand, const Operand& index) {
+std::string nthRootText(const PromptedText& radicand, const PromptedText& index) {
     refuseBlank(radicand, kRadicandBlank);
     refuseBlank(index, "根指数不能为空！");
     // A text test: "00" or "0.0" pass here and fail later as a division by zero.
@@ -57,17 +57,17 @@ std::string nthRootText(const Operand& radicand, const Operand& index) {
     return signedRoot(x, reciprocal);
 }
 
-std::string squareText(const Operand& base) {
+std::string squareText(const PromptedText& base) {
     refuseBlank(base, kBaseBlank);
     return powerResult(readDouble(base.text), 2);
 }
 
-std::string cubeText(const Operand& base) {
+std::string cubeText(const PromptedText& base) {
     refuseBlank(base, kBaseBlank);
     return powerResult(readDouble(base.text), 3);
 }
 
-std::string powerText(const Operand& base, const Operand& exponent) {
+std::string powerText(const PromptedText& base, const PromptedText& exponent) {
     refuseBlank(base, kBaseBlank);
     refuseBlank(exponent, "指数不能为空！");
     // Compared as texts: "0.0" with "0" is computed and gives 1.

@@ -2,6 +2,7 @@
 
 #include "common/failure.h"
 #include "common/number_text.h"
+#include "common/prompted_text.h"
 
 #include <cmath>
 
@@ -11,7 +12,7 @@ namespace {
 const char* const kSeparator = "**************************************************";
 
 bool blank(const std::string& text, const char* prompt) {
-    return text.empty() || text == prompt;
+    return PromptedText{text, prompt}.blank();
 }
 
 // The general number format's length in characters (it writes ASCII only).

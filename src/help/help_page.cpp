@@ -1,6 +1,6 @@
 #include "help/help_page.h"
 
-#include "common/fonts.h"
+#include "ui/fonts.h"
 
 #include <QGroupBox>
 #include <QLabel>

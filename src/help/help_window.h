@@ -1,26 +1,38 @@
-// What the three help windows share: a white, fixed-size page of static text that is built
-// the first time the window is shown, so that start-up does not pay for fonts and text
-// layout that most sessions never look at.
+// 软件使用帮助 - Vantrel V1.2: what the program does, and links to the two manuals.
 #pragma once
 
-#include "app/form_base.h"
+#include "help/page_window.h"
 
-namespace vantrel::help {
+namespace vantrel {
 
-class HelpWindow : public FormBase {
+namespace help {
+class LinkLabel;
+}
+
+class HelpWindow : public help::PageWindow {
     Q_OBJECT
   public:
-    HelpWindow(AppContext& context, const QString& caption, QSize clientSize);
+    explicit HelpWindow(UserDialogs& dialogs);
 
-    bool hasPage() const { return page_ != nullptr; }
+    // The manuals the links show; start-up hands them over once they exist.
+    void setManuals(WindowBase& estimationManual, WindowBase& recorderManual);
+
+    // The links to the manuals; they exist once the page is built (see PageWindow).
+    help::LinkLabel* recorderManualLink = nullptr; // Label11: "乘方记录器与开方记录器使用手册"
+    help::LinkLabel* estimationManualLink = nullptr; // Label19: "开方估算使用手册"
+
+    // The address that the closing note asks users to write to.
+    static const QString& contactAddress();
 
   protected:
-    void buildContents() override;
-    // Places the window's static text on `page`, which covers the client area.
-    virtual void buildPage(QWidget* page) = 0;
+    void buildPage(QWidget* page) override;
 
   private:
-    QWidget* page_ = nullptr;
+    void createLinks(QWidget* page);
+    void createSections(QWidget* page);
+
+    WindowBase* estimationManual_ = nullptr;
+    WindowBase* recorderManual_ = nullptr;
 };
 
-} // namespace vantrel::help
+} // namespace vantrel

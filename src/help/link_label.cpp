@@ -1,6 +1,6 @@
 #include "help/link_label.h"
 
-#include "common/fonts.h"
+#include "ui/fonts.h"
 
 #include <QAccessibleWidget>
 #include <QGuiApplication>

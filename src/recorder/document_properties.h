@@ -1,8 +1,6 @@
-// The four document properties of a recorder kind. The properties dialog's unit owns the
-// eight texts of both kinds; the recorders read and write them in their file commands.
+// The four document properties of a recorder: shown in its title line and intro panel,
+// edited in the properties dialog, saved to and read from record files.
 #pragma once
-
-#include "recorder/recorder_kind.h"
 
 #include <string>
 
@@ -10,19 +8,8 @@ namespace vantrel {
 
 struct DocumentProperties {
     std::string title, subject, author, intro;
-};
 
-// The eight texts, empty when the program starts.
-class RecordProperties {
-  public:
-    DocumentProperties& of(RecorderKind kind) { return kind == RecorderKind::Power ? power_ : root_; }
-    const DocumentProperties& of(RecorderKind kind) const {
-        return kind == RecorderKind::Power ? power_ : root_;
-    }
-
-  private:
-    DocumentProperties power_;
-    DocumentProperties root_;
+    bool operator==(const DocumentProperties&) const = default;
 };
 
 } // namespace vantrel

@@ -13,6 +13,7 @@
 #include "recorder/document_properties.h"
 #include "recorder/ini_file.h"
 #include "recorder/record_table.h"
+#include "recorder/recorder_kind.h"
 
 #include <string>
 

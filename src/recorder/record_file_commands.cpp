@@ -1,9 +1,9 @@
 // The recorder's record-file commands: open, save and append.
-#include "recorder/RecorderWindow.h"
+#include "recorder/recorder_window.h"
 
-#include "common/qt_text.h"
-#include "common/user_dialogs.h"
 #include "recorder/record_file.h"
+#include "ui/qt_text.h"
+#include "ui/user_dialogs.h"
 
 #include <QFile>
 
@@ -37,78 +37,70 @@ const RecordFileTexts& recordFileTexts(RecorderKind kind) {
     return kind == RecorderKind::Power ? power : root;
 }
 
-// The window's open or save dialog (`openini`, `saveini`): what it offers and the name last
-// chosen in it, from which it starts the next time.
-class RecordFileDialog : public QObject {
-  public:
-    RecordFileDialog(QObject* window, const char* name, FileRequest request)
-        : QObject(window), request(std::move(request)) {
-        setObjectName(QString::fromLatin1(name));
-    }
-    FileRequest request;
-};
+enum class FileDialog { Open, Save };
 
-RecordFileDialog& fileDialog(RecorderWindow& window, const char* name) {
-    if (auto* dialog =
-            dynamic_cast<RecordFileDialog*>(window.findChild<QObject*>(name, Qt::FindDirectChildrenOnly)))
-        return *dialog;
+// Asks for a file in the window's open or save dialog (`openini`, `saveini`), which starts
+// from the name last chosen in it; the save dialog's first name is the kind's.
+std::optional<std::string> chooseFile(RecorderWindow& window, FileDialog which) {
     const RecordFileTexts& texts = recordFileTexts(window.kind());
-    const bool save = std::string_view(name) == "saveini";
+    RecordDocument& document = window.document();
+    std::string& remembered = which == FileDialog::Save ? document.savedFileName : document.openedFileName;
+    FileRequest request;
+    request.filters = texts.filters;
+    if (!remembered.empty())
+        request.fileName = qt(remembered);
+    else if (which == FileDialog::Save)
+        request.fileName = texts.saveName;
     // The save dialog neither adds an extension nor asks before replacing a file; the open
     // dialog takes existing files only.
-    FileRequest request{texts.filters, save ? texts.saveName : QString(), QString(), !save};
-    return *new RecordFileDialog(&window, name, std::move(request));
-}
-
-std::optional<std::string> chooseFile(RecorderWindow& window, const char* dialogName) {
-    RecordFileDialog& dialog = fileDialog(window, dialogName);
-    const bool save = std::string_view(dialogName) == "saveini";
-    const std::optional<QString> chosen = save ? window.dialogs().saveFile(&window, dialog.request)
-                                               : window.dialogs().openFile(&window, dialog.request);
+    request.mustExist = which == FileDialog::Open;
+    const std::optional<QString> chosen = which == FileDialog::Save
+                                              ? window.dialogs().saveFile(&window, request)
+                                              : window.dialogs().openFile(&window, request);
     if (!chosen || chosen->isEmpty()) return std::nullopt;
-    dialog.request.fileName = *chosen;
+    remembered = chosen->toStdString();
     return QFile::encodeName(*chosen).toStdString();
 }
 
 } // namespace
 
-void RecorderWindow::savingClick() {
-    const auto path = chooseFile(*this, "saveini");
+void RecorderWindow::saveRecordFile() {
+    const auto path = chooseFile(*this, FileDialog::Save);
     if (!path) return;
-    saveRecordFile(*path, table(), properties());
+    vantrel::saveRecordFile(*path, document_.table, document_.properties);
     dialogs().message(this, MessageIcon::Information, QStringLiteral("保存记录"),
                       recordFileTexts(kind()).saved);
 }
 
-void RecorderWindow::readingClick() {
-    const auto path = chooseFile(*this, "openini");
+void RecorderWindow::openRecordFile() {
+    const auto path = chooseFile(*this, FileDialog::Open);
     if (!path) return;
     const RecordFile file = RecordFile::read(*path);
-    file.open(kind(), table(), properties());
-    setTitleLine(qt(properties().title));
+    file.open(kind(), document_.table, document_.properties);
+    setTitleLine(qt(document_.properties.title));
     refreshIntroPanel();
     applyLayout();
     tableChanged();
     refreshRowTotalPanel();
 }
 
-void RecorderWindow::addingClick() {
-    const auto path = chooseFile(*this, "openini");
+void RecorderWindow::appendRecordFile() {
+    const auto path = chooseFile(*this, FileDialog::Open);
     if (!path) return;
     const RecordFile file = RecordFile::read(*path);
     // A file that cannot be appended is refused before any question.
-    file.checkAppend(table());
+    file.checkAppend(document_.table);
     const RecordFileTexts& texts = recordFileTexts(kind());
     if (dialogs().ask(this, texts.layoutQuestion)) {
-        file.applyLayout(table().layout);
+        file.applyLayout(document_.table.layout);
         applyLayout();
     }
     if (dialogs().ask(this, texts.propertiesQuestion)) {
-        file.applyProperties(kind(), properties());
-        setTitleLine(qt(properties().title));
+        file.applyProperties(kind(), document_.properties);
+        setTitleLine(qt(document_.properties.title));
         refreshIntroPanel();
     }
-    file.appendRows(table());
+    file.appendRows(document_.table);
     tableChanged();
     refreshRowTotalPanel();
 }

@@ -26,6 +26,8 @@ struct TableLayout {
     int width = 478;
     int defaultRowHeight = 20;
     std::array<int, 4> columnWidths{30, 120, 120, 180};
+
+    bool operator==(const TableLayout&) const = default;
 };
 
 class RecordTable {

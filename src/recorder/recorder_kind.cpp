@@ -1,15 +1,11 @@
 #include "recorder/recorder_kind.h"
 
-#include <cstring>
-
 namespace vantrel {
 namespace {
 
 constexpr RecorderKindInfo kPower{
     RecorderKind::Power,
     "乘方记录器",
-    "Unit3",
-    "乘方",
     "乘方记录器 - Vantrel V1.2",
     "简介：乘方记录器 ",
     {"底数", "指数", "幂"},
@@ -24,8 +20,6 @@ constexpr RecorderKindInfo kPower{
 constexpr RecorderKindInfo kRoot{
     RecorderKind::Root,
     "开方记录器",
-    "Unit4",
-    "开方",
     "开方记录器 - Vantrel V1.2",
     "简介：开方记录器 ",
     {"被开方数", "根指数", "开方根"},
@@ -41,20 +35,6 @@ constexpr RecorderKindInfo kRoot{
 
 const RecorderKindInfo& kindInfo(RecorderKind kind) {
     return kind == RecorderKind::Power ? kPower : kRoot;
-}
-
-const RecorderKindInfo* kindForCallerUnit(const char* callerUnit) {
-    for (const RecorderKindInfo* info : {&kPower, &kRoot}) {
-        if (std::strcmp(info->callerUnit, callerUnit) == 0) return info;
-    }
-    return nullptr;
-}
-
-const RecorderKindInfo* kindForRecordKind(const char* recordKind) {
-    for (const RecorderKindInfo* info : {&kPower, &kRoot}) {
-        if (std::strcmp(info->recordKind, recordKind) == 0) return info;
-    }
-    return nullptr;
 }
 
 } // namespace vantrel

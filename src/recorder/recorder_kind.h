@@ -11,8 +11,6 @@ enum class RecorderKind { Power, Root };
 struct RecorderKindInfo {
     RecorderKind kind;
     const char* name;       // "乘方记录器": the start title line and the default property text
-    const char* callerUnit; // "Unit3": the tag a recorder writes into a dialog's callerunit
-    const char* recordKind; // "乘方": the properties dialog's recordkind
     const char* caption;    // the window caption
     const char* introStart; // the intro panel when the program starts (ends with a blank)
     std::array<const char*, 3> columnTitles;      // titles of columns 1..3
@@ -25,11 +23,6 @@ struct RecorderKindInfo {
 };
 
 const RecorderKindInfo& kindInfo(RecorderKind kind);
-
-// The kind whose callerUnit is exactly `callerUnit` (case-sensitive), or nullptr.
-const RecorderKindInfo* kindForCallerUnit(const char* callerUnit);
-// The kind whose recordKind is exactly `recordKind`, or nullptr.
-const RecorderKindInfo* kindForRecordKind(const char* recordKind);
 
 // The widths of stat1's five panels, the same in both recorders.
 inline constexpr std::array<int, 5> kLayoutPanelWidths{110, 125, 125, 100, 50};

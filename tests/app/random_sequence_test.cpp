@@ -2,23 +2,20 @@
 // after every action that the tables stay consistent. A failure names its seed and action so
 // it can be replayed:
 //   VANTREL_RANDOM_SEED=7 VANTREL_RANDOM_ACTIONS=20000 tests/app/random_sequence_test
-#include "batch/BatchFillDialog.h"
-#include "batch/TForm10.h"
-#include "batch/TForm11.h"
-#include "batch/TForm13.h"
-#include "calculator/TForm1.h"
-#include "common/prompted_field.h"
-#include "recorder/RecordGrid.h"
-#include "recorder/RecorderWindow.h"
-#include "recorder/TForm3.h"
-#include "recorder/TForm4.h"
-#include "recorder/dialogs/TForm12.h"
-#include "recorder/dialogs/TForm6.h"
-#include "recorder/dialogs/TForm7.h"
-#include "recorder/dialogs/TForm8.h"
-#include "recorder/dialogs/TForm9.h"
+#include "calculator/calculator_window.h"
+#include "recorder/dialogs/column_widths_dialog.h"
+#include "recorder/dialogs/fill_dialog.h"
+#include "recorder/dialogs/incrementing_fill_dialog.h"
+#include "recorder/dialogs/properties_dialog.h"
+#include "recorder/dialogs/random_fill_dialog.h"
+#include "recorder/dialogs/rows_dialog.h"
+#include "recorder/dialogs/size_dialog.h"
+#include "recorder/dialogs/value_fill_dialog.h"
 #include "recorder/panel_bar.h"
+#include "recorder/record_grid.h"
+#include "recorder/recorder_window.h"
 #include "support/ui_driver.h"
+#include "ui/prompted_field.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -65,9 +62,9 @@ struct Snapshot {
 class RandomUse {
   public:
     explicit RandomUse(unsigned seed) : random_(seed) {
-        app_.forms().Form1->showForm();
-        recorders_[0]->showForm();
-        recorders_[1]->showForm();
+        app_.windows->calculator().showWindow();
+        recorders_[0]->showWindow();
+        recorders_[1]->showWindow();
     }
 
     // Runs one random action and returns its name, for the failure message.
@@ -94,14 +91,14 @@ class RandomUse {
                 for (int column = 1; column < RecordTable::kColumns; ++column)
                     ASSERT_EQ(table.cell(column, row).find_first_of("\r\n"), std::string_view::npos)
                         << "line break in cell " << column << "," << row;
-            ASSERT_EQ(recorder->tavke->model()->rowCount(), rows - 1);
-            const QModelIndex current = recorder->tavke->currentIndex();
+            ASSERT_EQ(recorder->grid->model()->rowCount(), rows - 1);
+            const QModelIndex current = recorder->grid->currentIndex();
             ASSERT_TRUE(current.isValid());
             ASSERT_LT(current.row(), rows - 1);
         }
         if (refreshedRowTotal_) {
             const int rows = refreshedRowTotal_->table().rowCount();
-            ASSERT_EQ(refreshedRowTotal_->stat1->text(0), QString("表格行数：%1行").arg(rows - 1));
+            ASSERT_EQ(refreshedRowTotal_->sizeBar->text(0), QString("表格行数：%1行").arg(rows - 1));
         }
     }
 
@@ -134,12 +131,12 @@ class RandomUse {
     }
 
     std::string typeIntoCell(RecorderWindow& recorder) {
-        recorder.showForm();
+        recorder.showWindow();
         const int rows = recorder.table().rowCount() - 1;
-        recorder.tavke->setCurrentIndex(recorder.tavke->model()->index(pick(rows), pick(3)));
-        focus(recorder.tavke);
-        QTest::keyClick(recorder.tavke, Qt::Key_F2);
-        CellEditor* editor = recorder.tavke->openEditor();
+        recorder.grid->setCurrentIndex(recorder.grid->model()->index(pick(rows), pick(3)));
+        focus(recorder.grid);
+        QTest::keyClick(recorder.grid, Qt::Key_F2);
+        CellEditor* editor = recorder.grid->openEditor();
         if (!editor) return "cell editor did not open";
         if (pick(2)) editor->selectAll();
         if (pick(8) == 0) {
@@ -149,7 +146,7 @@ class RandomUse {
             type(editor, randomText());
         }
         if (pick(4) == 0) type(editor, QString(QChar(8)));
-        if (CellEditor* open = recorder.tavke->openEditor()) QTest::keyClick(open, Qt::Key_Return);
+        if (CellEditor* open = recorder.grid->openEditor()) QTest::keyClick(open, Qt::Key_Return);
         return "typing into a cell";
     }
 
@@ -172,7 +169,7 @@ class RandomUse {
     // Fills a dialog's fields (typed, or pasted past the key filter) and confirms it; the
     // dialog may have been opened by the other recorder.
     std::string confirmDialog(RecorderWindow& recorder) {
-        Forms& forms = app_.forms();
+        WindowSet& windows = *app_.windows;
         auto fill = [this](PromptedField* field, const QString& text) {
             if (pick(5) == 0) {
                 field->setValue(text); // pasted
@@ -183,72 +180,88 @@ class RandomUse {
             }
         };
         switch (pick(9)) {
-        case 0:
-            forms.Form8->openFrom(recorder);
-            fill(forms.Form8->addcount, number(30));
-            fill(forms.Form8->addlocation, number(recorder.table().rowCount()));
-            click(forms.Form8->add);
+        case 0: {
+            RowsDialog& dialog = windows.addRowsDialog();
+            dialog.openFrom(recorder);
+            fill(dialog.firstField, number(30));
+            fill(dialog.secondField, number(recorder.table().rowCount()));
+            click(dialog.actionButton);
             refreshedRowTotal_ = &recorder;
             return "adding several rows";
-        case 1:
-            forms.Form9->openFrom(recorder);
-            fill(forms.Form9->addbegin, number(recorder.table().rowCount()));
-            fill(forms.Form9->addend, number(recorder.table().rowCount()));
-            click(forms.Form9->add);
+        }
+        case 1: {
+            RowsDialog& dialog = windows.deleteRowsDialog();
+            dialog.openFrom(recorder);
+            fill(dialog.firstField, number(recorder.table().rowCount()));
+            fill(dialog.secondField, number(recorder.table().rowCount()));
+            click(dialog.actionButton);
             refreshedRowTotal_ = &recorder;
             return "deleting several rows";
-        case 2:
-            forms.Form6->openFrom(recorder, SizeSetting(pick(3)));
-            fill(forms.Form6->information, number(400));
-            click(forms.Form6->ok);
+        }
+        case 2: {
+            SizeDialog& dialog = windows.sizeDialog();
+            dialog.openFrom(recorder, SizeSetting(pick(3)));
+            fill(dialog.valueField, number(400));
+            click(dialog.okButton);
             return "single value";
-        case 3:
-            forms.Form7->openFrom(recorder);
-            for (PromptedField* field :
-                 {forms.Form7->col1, forms.Form7->col2, forms.Form7->col3, forms.Form7->col4})
+        }
+        case 3: {
+            ColumnWidthsDialog& dialog = windows.columnWidthsDialog();
+            dialog.openFrom(recorder);
+            for (PromptedField* field : dialog.widthFields)
                 fill(field, number(200));
-            click(pick(4) ? forms.Form7->infook : forms.Form7->infodefault);
+            click(pick(4) ? dialog.okButton : dialog.defaultButton);
             return "column widths";
-        case 4:
-            forms.Form10->openFrom(recorder);
-            fill(forms.Form10->addvalue, randomText());
-            return confirmFill(*forms.Form10, recorder, "one-value fill");
-        case 5:
-            forms.Form11->openFrom(recorder);
-            fill(forms.Form11->addvalue, number(50));
-            forms.Form11->addbatchy->setCurrentIndex(pick(forms.Form11->addbatchy->count()));
-            fill(forms.Form11->addbatchz, number(3));
-            return confirmFill(*forms.Form11, recorder, "incrementing fill");
-        case 6:
-            forms.Form13->openFrom(recorder);
-            fill(forms.Form13->addmin, number(10));
-            fill(forms.Form13->addmax, number(100));
-            forms.Form13->addprecisiont->setCurrentIndex(pick(forms.Form13->addprecisiont->count()));
-            return confirmFill(*forms.Form13, recorder, "random fill");
+        }
+        case 4: {
+            ValueFillDialog& dialog = windows.valueFillDialog();
+            dialog.openFrom(recorder);
+            fill(dialog.valueField, randomText());
+            return confirmFill(dialog, recorder, "one-value fill");
+        }
+        case 5: {
+            IncrementingFillDialog& dialog = windows.incrementingFillDialog();
+            dialog.openFrom(recorder);
+            fill(dialog.baseField, number(50));
+            dialog.operatorList->setCurrentIndex(pick(dialog.operatorList->count()));
+            fill(dialog.incrementField, number(3));
+            return confirmFill(dialog, recorder, "incrementing fill");
+        }
+        case 6: {
+            RandomFillDialog& dialog = windows.randomFillDialog();
+            dialog.openFrom(recorder);
+            fill(dialog.minimumField, number(10));
+            fill(dialog.maximumField, number(100));
+            dialog.precisionList->setCurrentIndex(pick(dialog.precisionList->count()));
+            return confirmFill(dialog, recorder, "random fill");
+        }
         case 7: {
             trigger(&recorder, "propertyshowing");
-            TForm12& properties = *forms.Form12;
-            properties.titlex->setText(randomText());
-            properties.intro->setPlainText(pick(2) ? "一行\n两行" : "简介");
-            click(pick(3) ? properties.ok : (pick(2) ? properties.cancel : properties.reset));
+            PropertiesDialog& properties = windows.propertiesDialog();
+            properties.titleField->setText(randomText());
+            properties.introField->setPlainText(pick(2) ? "一行\n两行" : "简介");
+            click(pick(3) ? properties.okButton
+                          : (pick(2) ? properties.cancelButton : properties.resetButton));
             return "properties";
         }
-        default:
+        default: {
             // The other recorder opens the same dialog last: the confirm acts for it.
-            forms.Form8->openFrom(recorder);
-            forms.Form8->openFrom(*recorders_[&recorder == recorders_[0] ? 1 : 0]);
-            fill(forms.Form8->addcount, number(3));
-            fill(forms.Form8->addlocation, "1");
-            click(forms.Form8->add);
+            RowsDialog& dialog = windows.addRowsDialog();
+            dialog.openFrom(recorder);
+            dialog.openFrom(*recorders_[&recorder == recorders_[0] ? 1 : 0]);
+            fill(dialog.firstField, number(3));
+            fill(dialog.secondField, "1");
+            click(dialog.actionButton);
             return "adding rows after a second opener";
+        }
         }
     }
 
-    std::string confirmFill(BatchFillDialog& dialog, RecorderWindow& recorder, const char* name) {
+    std::string confirmFill(FillDialog& dialog, RecorderWindow& recorder, const char* name) {
         const int rows = recorder.table().rowCount();
-        dialog.addbegin->setValue(number(rows));
-        dialog.addend->setValue(number(rows));
-        click(dialog.add);
+        dialog.firstRowField->setValue(number(rows));
+        dialog.lastRowField->setValue(number(rows));
+        click(dialog.addButton);
         return name;
     }
 
@@ -266,14 +279,14 @@ class RandomUse {
 
     std::string showAndHide(RecorderWindow& recorder) {
         recorder.close();
-        trigger(app_.forms().Form1, &recorder == recorders_[0] ? "cfrecord" : "kfrecord");
+        trigger(&app_.windows->calculator(), &recorder == recorders_[0] ? "cfrecord" : "kfrecord");
         refreshedRowTotal_ = &recorder;
         return "closing and showing a recorder";
     }
 
     App app_;
     std::mt19937 random_;
-    std::array<RecorderWindow*, 2> recorders_{app_.forms().Form3, app_.forms().Form4};
+    std::array<RecorderWindow*, 2> recorders_{&app_.windows->powerRecorder(), &app_.windows->rootRecorder()};
     QTemporaryDir folder_;
     RecorderWindow* refreshedRowTotal_ = nullptr;
 };

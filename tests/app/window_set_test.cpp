@@ -1,6 +1,5 @@
-#include "app/forms.h"
-#include "calculator/TForm1.h"
-#include "recorder/dialogs/TForm6.h"
+#include "calculator/calculator_window.h"
+#include "recorder/dialogs/size_dialog.h"
 #include "support/ui_driver.h"
 
 #include <QApplication>
@@ -38,7 +37,7 @@ TEST(WindowSet, CreatesFifteenWindowsInOrderAllHidden) {
         EXPECT_EQ(windows[i]->windowTitle(), QString::fromUtf8(captions[i])) << i;
         EXPECT_FALSE(windows[i]->isVisible()) << i;
     }
-    EXPECT_EQ(windows.front().get(), static_cast<FormBase*>(app.forms().Form1));
+    EXPECT_EQ(windows.front().get(), static_cast<WindowBase*>(&app.windows->calculator()));
 }
 
 TEST(WindowSet, FramesHaveMinimiseBoxOnlyOnMainWindowsAndFixedSizes) {
@@ -60,11 +59,11 @@ TEST(WindowSet, SecondaryWindowsBuildTheirControlsOnFirstShowing) {
     const auto& windows = app.windows->windows();
     EXPECT_FALSE(windows[0]->client()->findChildren<QWidget*>().isEmpty());
     for (std::size_t i = 1; i < windows.size(); ++i) {
-        FormBase* window = windows[i].get();
-        if (window == static_cast<FormBase*>(app.forms().Form6)) continue;
+        WindowBase* window = windows[i].get();
+        if (window == static_cast<WindowBase*>(&app.windows->sizeDialog())) continue;
         const std::string caption = window->windowTitle().toStdString();
         EXPECT_TRUE(window->client()->findChildren<QWidget*>().isEmpty()) << caption;
-        window->showForm();
+        window->showWindow();
         EXPECT_FALSE(window->client()->findChildren<QWidget*>().isEmpty()) << caption;
         window->hide();
     }
@@ -72,8 +71,8 @@ TEST(WindowSet, SecondaryWindowsBuildTheirControlsOnFirstShowing) {
 
 TEST(WindowSet, MenuShowsWindowsModelesslyAndOnlyOnce) {
     App app;
-    TForm1& main = *app.forms().Form1;
-    main.showForm();
+    CalculatorWindow& main = app.windows->calculator();
+    main.showWindow();
     const struct {
         const char* action;
         std::size_t window;
@@ -87,7 +86,7 @@ TEST(WindowSet, MenuShowsWindowsModelesslyAndOnlyOnce) {
         EXPECT_EQ(action(&main, item.action)->shortcut(), item.shortcut);
 
     trigger(&main, "kfinfapp");
-    FormBase* estimation = app.windows->windows()[1].get();
+    WindowBase* estimation = app.windows->windows()[1].get();
     EXPECT_TRUE(estimation->isVisible());
     const QPoint placed = estimation->pos();
     trigger(&main, "kfinfapp");
@@ -105,22 +104,22 @@ TEST(WindowSet, MenuShowsWindowsModelesslyAndOnlyOnce) {
 
 TEST(WindowSet, ClosingASecondaryWindowHidesItAndKeepsIt) {
     App app;
-    app.forms().Form1->showForm();
-    trigger(app.forms().Form1, "kfinfapp");
-    FormBase* estimation = app.windows->windows()[1].get();
+    app.windows->calculator().showWindow();
+    trigger(&app.windows->calculator(), "kfinfapp");
+    WindowBase* estimation = app.windows->windows()[1].get();
     estimation->setProperty("marker", 42);
     EXPECT_TRUE(estimation->close());
     EXPECT_FALSE(estimation->isVisible());
-    EXPECT_TRUE(app.forms().Form1->isVisible());
-    trigger(app.forms().Form1, "kfinfapp");
+    EXPECT_TRUE(app.windows->calculator().isVisible());
+    trigger(&app.windows->calculator(), "kfinfapp");
     EXPECT_TRUE(estimation->isVisible());
     EXPECT_EQ(estimation->property("marker").toInt(), 42);
 }
 
 TEST(WindowSet, WindowsAreCentredOnFirstShowing) {
     App app;
-    TForm1& main = *app.forms().Form1;
-    main.showForm();
+    CalculatorWindow& main = app.windows->calculator();
+    main.showWindow();
     const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
     const QPoint centre = main.frameGeometry().center();
     EXPECT_LE(std::abs(centre.x() - desktop.center().x()), 2);

@@ -7,11 +7,11 @@
 namespace vantrel {
 namespace {
 
-Operand typed(const char* text) {
+PromptedText typed(const char* text) {
     return {text, "请输入"};
 }
-const Operand untouched{"请输入", "请输入"};
-const Operand empty{"", "请输入"};
+const PromptedText untouched{"请输入", "请输入"};
+const PromptedText empty{"", "请输入"};
 
 TEST(Calculations, Results) {
     const struct {

@@ -1,10 +1,9 @@
 // The help pages' static content: the exact texts, fonts and inks, and that every line fits
 // where it is placed.
-#include "app/forms.h"
-#include "help/TForm5.h"
-#include "help/TForm51.h"
-#include "help/TForm52.h"
+#include "help/estimation_manual.h"
+#include "help/help_window.h"
 #include "help/link_label.h"
+#include "help/recorder_manual.h"
 #include "support/ui_driver.h"
 
 #include <QAccessible>
@@ -21,11 +20,12 @@ enum Page { Help, EstimationManual, RecorderManual };
 
 struct HelpPages : ::testing::Test {
     App app;
-    FormBase* pages[3] = {app.forms().Form5, app.forms().Form51, app.forms().Form52};
+    WindowBase* pages[3] = {&app.windows->help(), &app.windows->estimationManual(),
+                            &app.windows->recorderManual()};
 
     void SetUp() override {
-        for (FormBase* page : pages)
-            page->showForm();
+        for (WindowBase* page : pages)
+            page->showWindow();
     }
 };
 
@@ -129,7 +129,7 @@ TEST_F(HelpPages, ShowTheirTextsWordForWord) {
 }
 
 TEST_F(HelpPages, EveryLineFitsItsPlaceAndEverySectionFitsTheWindow) {
-    for (FormBase* page : pages) {
+    for (WindowBase* page : pages) {
         const QRect client = page->client()->rect();
         for (const QLabel* label : page->findChildren<QLabel*>()) {
             const QString text = words(label);
@@ -179,7 +179,7 @@ TEST_F(HelpPages, InksFollowTheDesign) {
         EXPECT_TRUE(box->font().bold()) << box->title().toStdString();
     }
     for (const QLabel* label : pages[Help]->findChildren<QLabel*>()) {
-        if (words(label).contains(TForm5::contactAddress())) {
+        if (words(label).contains(HelpWindow::contactAddress())) {
             EXPECT_EQ(ink(label), purple);
             EXPECT_FALSE(label->font().bold()) << "body text inside a bold-captioned frame stays regular";
         }
@@ -215,8 +215,8 @@ TEST_F(HelpPages, InksFollowTheDesign) {
 }
 
 TEST_F(HelpPages, LinksShowAPictureAndAHandPointer) {
-    auto& help = *app.forms().Form5;
-    for (const help::LinkLabel* link : {help.Label11, help.Label19}) {
+    auto& help = app.windows->help();
+    for (const help::LinkLabel* link : {help.recorderManualLink, help.estimationManualLink}) {
         EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
         int pictures = 0;
         for (const QLabel* label : help.client()->findChildren<QLabel*>()) {
@@ -231,12 +231,12 @@ TEST_F(HelpPages, LinksShowAPictureAndAHandPointer) {
         }
         EXPECT_EQ(pictures, 1) << link->text().toStdString();
     }
-    EXPECT_LT(help.Label11->y(), help.Label19->y());
+    EXPECT_LT(help.recorderManualLink->y(), help.estimationManualLink->y());
 }
 
 TEST_F(HelpPages, ScreenReadersHearWordsNotMarkupAndCanFollowTheLinks) {
-    auto& help = *app.forms().Form5;
-    for (const help::LinkLabel* link : {help.Label11, help.Label19}) {
+    auto& help = app.windows->help();
+    for (const help::LinkLabel* link : {help.recorderManualLink, help.estimationManualLink}) {
         QAccessibleInterface* reader =
             QAccessible::queryAccessibleInterface(const_cast<help::LinkLabel*>(link));
         ASSERT_NE(reader, nullptr);
@@ -245,14 +245,14 @@ TEST_F(HelpPages, ScreenReadersHearWordsNotMarkupAndCanFollowTheLinks) {
         EXPECT_TRUE(reader->state().focusable);
     }
     QAccessibleActionInterface* press =
-        QAccessible::queryAccessibleInterface(help.Label19)->actionInterface();
+        QAccessible::queryAccessibleInterface(help.estimationManualLink)->actionInterface();
     ASSERT_NE(press, nullptr);
     ASSERT_TRUE(press->actionNames().contains(QAccessibleActionInterface::pressAction()));
-    app.forms().Form51->close();
-    ASSERT_FALSE(app.forms().Form51->isVisible());
+    app.windows->estimationManual().close();
+    ASSERT_FALSE(app.windows->estimationManual().isVisible());
     press->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_TRUE(app.forms().Form51->isVisible());
-    for (FormBase* page : pages) {
+    EXPECT_TRUE(app.windows->estimationManual().isVisible());
+    for (WindowBase* page : pages) {
         for (QLabel* label : page->findChildren<QLabel*>()) {
             if (!label->pixmap().isNull()) continue;
             QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(label);

@@ -1,10 +1,9 @@
 // Opening the help window and the two manuals: F3, the two links, closing and reopening.
-#include "app/forms.h"
-#include "calculator/TForm1.h"
-#include "help/TForm5.h"
-#include "help/TForm51.h"
-#include "help/TForm52.h"
+#include "calculator/calculator_window.h"
+#include "help/estimation_manual.h"
+#include "help/help_window.h"
 #include "help/link_label.h"
+#include "help/recorder_manual.h"
 #include "support/ui_driver.h"
 
 #include <QApplication>
@@ -19,12 +18,12 @@ using namespace testing;
 
 struct HelpWindows : ::testing::Test {
     App app;
-    TForm1& main = *app.forms().Form1;
-    TForm5& help = *app.forms().Form5;
-    TForm51& estimationManual = *app.forms().Form51;
-    TForm52& recorderManual = *app.forms().Form52;
+    CalculatorWindow& main = app.windows->calculator();
+    HelpWindow& help = app.windows->help();
+    EstimationManual& estimationManual = app.windows->estimationManual();
+    RecorderManual& recorderManual = app.windows->recorderManual();
 
-    void SetUp() override { main.showForm(); }
+    void SetUp() override { main.showWindow(); }
 };
 
 TEST_F(HelpWindows, F3ShowsTheHelpWindowAgainAfterItWasClosed) {
@@ -34,7 +33,7 @@ TEST_F(HelpWindows, F3ShowsTheHelpWindowAgainAfterItWasClosed) {
     trigger(&main, "help");
     ASSERT_TRUE(help.isVisible());
     ASSERT_TRUE(help.hasPage());
-    EXPECT_TRUE(help.Label11->isVisible());
+    EXPECT_TRUE(help.recorderManualLink->isVisible());
     const QPoint placed = help.pos();
 
     EXPECT_TRUE(help.close());
@@ -50,14 +49,14 @@ TEST_F(HelpWindows, F3ShowsTheHelpWindowAgainAfterItWasClosed) {
 
 TEST_F(HelpWindows, EachLinkOpensItsManualBesideTheHelpWindow) {
     trigger(&main, "help");
-    EXPECT_EQ(help.Label11->text(), QStringLiteral("乘方记录器与开方记录器使用手册"));
-    EXPECT_EQ(help.Label19->text(), QStringLiteral("开方估算使用手册"));
+    EXPECT_EQ(help.recorderManualLink->text(), QStringLiteral("乘方记录器与开方记录器使用手册"));
+    EXPECT_EQ(help.estimationManualLink->text(), QStringLiteral("开方估算使用手册"));
 
-    click(help.Label11);
+    click(help.recorderManualLink);
     EXPECT_TRUE(recorderManual.isVisible());
     EXPECT_FALSE(estimationManual.isVisible());
 
-    click(help.Label19);
+    click(help.estimationManualLink);
     EXPECT_TRUE(estimationManual.isVisible());
     EXPECT_TRUE(recorderManual.isVisible());
     EXPECT_TRUE(help.isVisible());
@@ -66,38 +65,38 @@ TEST_F(HelpWindows, EachLinkOpensItsManualBesideTheHelpWindow) {
 
 TEST_F(HelpWindows, ClosedManualsOpenAgainFromTheirLinks) {
     trigger(&main, "help");
-    click(help.Label11);
-    click(help.Label19);
+    click(help.recorderManualLink);
+    click(help.estimationManualLink);
     EXPECT_TRUE(recorderManual.close());
     EXPECT_TRUE(estimationManual.close());
     EXPECT_FALSE(recorderManual.isVisible());
     EXPECT_FALSE(estimationManual.isVisible());
     EXPECT_TRUE(help.isVisible());
 
-    click(help.Label19);
+    click(help.estimationManualLink);
     EXPECT_TRUE(estimationManual.isVisible());
     EXPECT_FALSE(recorderManual.isVisible());
-    click(help.Label11);
+    click(help.recorderManualLink);
     EXPECT_TRUE(recorderManual.isVisible());
 }
 
 TEST_F(HelpWindows, LinksWorkFromTheKeyboard) {
     trigger(&main, "help");
-    focus(help.Label19);
-    EXPECT_TRUE(help.Label19->hasFocus());
-    QTest::keyClick(help.Label19, Qt::Key_Return);
+    focus(help.estimationManualLink);
+    EXPECT_TRUE(help.estimationManualLink->hasFocus());
+    QTest::keyClick(help.estimationManualLink, Qt::Key_Return);
     EXPECT_TRUE(estimationManual.isVisible());
     EXPECT_FALSE(recorderManual.isVisible());
 
-    focus(help.Label11);
-    QTest::keyClick(help.Label11, Qt::Key_Space);
+    focus(help.recorderManualLink);
+    QTest::keyClick(help.recorderManualLink, Qt::Key_Space);
     EXPECT_TRUE(recorderManual.isVisible());
 }
 
 TEST_F(HelpWindows, PressDraggedOffALinkOpensNothing) {
     trigger(&main, "help");
-    QTest::mousePress(help.Label11, Qt::LeftButton);
-    QTest::mouseRelease(help.Label11, Qt::LeftButton, {}, QPoint(-20, -20));
+    QTest::mousePress(help.recorderManualLink, Qt::LeftButton);
+    QTest::mouseRelease(help.recorderManualLink, Qt::LeftButton, {}, QPoint(-20, -20));
     EXPECT_FALSE(recorderManual.isVisible());
 }
 

@@ -1,10 +1,8 @@
 #include "common/file_io.h"
-#include "recorder/RecordGrid.h"
-#include "recorder/RecorderWindow.h"
-#include "recorder/TForm3.h"
-#include "recorder/TForm4.h"
 #include "recorder/document_properties.h"
 #include "recorder/panel_bar.h"
+#include "recorder/record_grid.h"
+#include "recorder/recorder_window.h"
 #include "support/ui_driver.h"
 
 #include <QLabel>
@@ -25,14 +23,14 @@ QString fixture(const char* name) {
 class RecordFileCommands : public ::testing::Test {
   protected:
     App app;
-    RecorderWindow& power = *app.forms().Form3;
-    RecorderWindow& root = *app.forms().Form4;
+    RecorderWindow& power = app.windows->powerRecorder();
+    RecorderWindow& root = app.windows->rootRecorder();
     fs::path folder = fs::temp_directory_path() / ("vantrel-record-commands-" + std::to_string(::getpid()));
 
     void SetUp() override {
         fs::create_directories(folder);
-        power.showForm();
-        root.showForm();
+        power.showWindow();
+        root.showWindow();
     }
     void TearDown() override { fs::remove_all(folder); }
     QString path(const char* name) const { return QString::fromStdString((folder / name).string()); }
@@ -92,25 +90,25 @@ TEST_F(RecordFileCommands, OpenReplacesTheDocumentAndRefreshesTwoPanels) {
     EXPECT_TRUE(app.dialogs.shown.empty());
     EXPECT_EQ(root.titleLine(), "开方实验");
     EXPECT_EQ(root.introPanel(), "简介：三行");
-    EXPECT_EQ(root.stat1->text(0), "表格行数：3行");
-    EXPECT_EQ(root.stat1->text(1), "表格高度：214像素"); // the other panels keep their texts
+    EXPECT_EQ(root.sizeBar->text(0), "表格行数：3行");
+    EXPECT_EQ(root.sizeBar->text(1), "表格高度：214像素"); // the other panels keep their texts
     EXPECT_EQ(root.table().layout.height, 300);
     EXPECT_EQ(cell(root, 1, 2), "27");
-    EXPECT_EQ(root.tavke->model()->rowCount(), 3);
+    EXPECT_EQ(root.grid->model()->rowCount(), 3);
 
     run(root, "reading", QString());
     EXPECT_EQ(app.dialogs.openRequests.at(0).fileName, path("three.kfini"));
 }
 
 TEST_F(RecordFileCommands, SavedInOneRecorderOpensInTheOther) {
-    power.properties() = {"实验一", "幂", "", "第一组\n第二组"};
+    power.document().properties = {"实验一", "幂", "", "第一组\n第二组"};
     power.table().setCell(1, 1, "乕乗乚癆");
     run(power, "saving", path("shared.ini"));
     run(root, "reading", path("shared.ini"));
     EXPECT_EQ(root.titleLine(), "实验一");
-    EXPECT_EQ(root.properties().intro, "第一组\n第二组");
+    EXPECT_EQ(root.document().properties.intro, "第一组\n第二组");
     EXPECT_EQ(cell(root, 1, 1), "乕乗乚癆");
-    EXPECT_EQ(root.stat1->text(0), "表格行数：9行");
+    EXPECT_EQ(root.sizeBar->text(0), "表格行数：9行");
 }
 
 TEST_F(RecordFileCommands, AFileThatCannotBeReadChangesNothing) {
@@ -137,8 +135,8 @@ TEST_F(RecordFileCommands, AppendAsksTwiceAndAddsTheRowsAnyway) {
     };
     for (const auto& c : cases) {
         App fresh;
-        RecorderWindow& window = *fresh.forms().Form3;
-        window.showForm();
+        RecorderWindow& window = fresh.windows->powerRecorder();
+        window.showWindow();
         window.table().setCell(1, 9, "last");
         fresh.dialogs.fileAnswers = {fixture("three_rows.kfini")};
         fresh.dialogs.questionAnswers = c.answers;
@@ -154,7 +152,7 @@ TEST_F(RecordFileCommands, AppendAsksTwiceAndAddsTheRowsAnyway) {
         EXPECT_EQ(cell(window, 1, 10), "");
         EXPECT_EQ(cell(window, 1, 11), "8");
         EXPECT_EQ(cell(window, 0, 13), "13");
-        EXPECT_EQ(window.stat1->text(0), "表格行数：13行");
+        EXPECT_EQ(window.sizeBar->text(0), "表格行数：13行");
         EXPECT_EQ(window.table().layout.height, c.height) << c.name;
         EXPECT_EQ(window.titleLine(), c.title) << c.name;
     }

@@ -1,8 +1,6 @@
-#include "recorder/RecordGrid.h"
-#include "recorder/RecorderWindow.h"
-#include "recorder/TForm3.h"
-#include "recorder/TForm4.h"
 #include "recorder/panel_bar.h"
+#include "recorder/record_grid.h"
+#include "recorder/recorder_window.h"
 #include "support/ui_driver.h"
 
 #include <QApplication>
@@ -21,16 +19,16 @@ using namespace testing;
 class Recorders : public ::testing::Test {
   protected:
     App app;
-    RecorderWindow& power = built(app.forms().Form3);
-    RecorderWindow& root = built(app.forms().Form4);
+    RecorderWindow& power = built(app.windows->powerRecorder());
+    RecorderWindow& root = built(app.windows->rootRecorder());
 
     // Opens the cell editor with F2 as a user would, after making the cell current.
     static CellEditor* openCell(RecorderWindow& window, int column, int row) {
-        window.showForm();
-        window.tavke->setCurrentIndex(window.tavke->model()->index(row - 1, column - 1));
-        focus(window.tavke);
-        QTest::keyClick(window.tavke, Qt::Key_F2);
-        return window.tavke->openEditor();
+        window.showWindow();
+        window.grid->setCurrentIndex(window.grid->model()->index(row - 1, column - 1));
+        focus(window.grid);
+        QTest::keyClick(window.grid, Qt::Key_F2);
+        return window.grid->openEditor();
     }
     // Types into a cell and leaves it with Enter.
     static void enter(RecorderWindow& window, int column, int row, const QString& text) {
@@ -41,7 +39,7 @@ class Recorders : public ::testing::Test {
         leave(window);
     }
     static void leave(RecorderWindow& window) {
-        if (CellEditor* editor = window.tavke->openEditor()) QTest::keyClick(editor, Qt::Key_Return);
+        if (CellEditor* editor = window.grid->openEditor()) QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::processEvents();
     }
     static QString cell(const RecorderWindow& window, int column, int row) {
@@ -62,46 +60,46 @@ class Recorders : public ::testing::Test {
 };
 
 TEST_F(Recorders, FirstShowingWritesTitlesNumbersAndPanels) {
-    power.showForm();
-    EXPECT_EQ(panels(power.stat1),
+    power.showWindow();
+    EXPECT_EQ(panels(power.sizeBar),
               QStringList({"表格行数：9行", "表格高度：214像素", "表格宽度：478像素", "行高：20像素", ""}));
-    EXPECT_EQ(panels(power.stat2), QStringList({" 列宽 ", "编号列：30像素", "底数列：120像素",
-                                                "指数列：120像素", "幂列：180像素", ""}));
-    EXPECT_EQ(power.title->text(), "乘方记录器");
-    EXPECT_EQ(power.stat3->text(0), "简介：乘方记录器 ");
-    EXPECT_EQ(power.tavke->model()->headerData(2, Qt::Horizontal).toString(), "幂");
+    EXPECT_EQ(panels(power.columnWidthBar), QStringList({" 列宽 ", "编号列：30像素", "底数列：120像素",
+                                                         "指数列：120像素", "幂列：180像素", ""}));
+    EXPECT_EQ(power.titleLabel->text(), "乘方记录器");
+    EXPECT_EQ(power.introBar->text(0), "简介：乘方记录器 ");
+    EXPECT_EQ(power.grid->model()->headerData(2, Qt::Horizontal).toString(), "幂");
     for (int row = 1; row <= 10; ++row)
         EXPECT_EQ(cell(power, 0, row), QString::number(row));
-    EXPECT_EQ(power.tavke->model()->rowCount(), 9);
+    EXPECT_EQ(power.grid->model()->rowCount(), 9);
     EXPECT_EQ(power.windowTitle(), "乘方记录器 - Vantrel V1.2");
 }
 
 TEST_F(Recorders, RootRecorderHasItsOwnTextsAndPanelWidths) {
-    root.showForm();
-    EXPECT_EQ(panels(root.stat2).mid(1, 4), QStringList({"编号列：30像素", "被开方数列：120像素",
-                                                         "根指数列：120像素", "开方根列：180像素"}));
-    EXPECT_EQ(root.stat2->panel(2)->width(), 130);
-    EXPECT_EQ(power.stat2->panel(2)->width(), 115);
-    EXPECT_EQ(root.stat3->text(0), "简介：开方记录器 ");
-    EXPECT_EQ(root.tavke->model()->headerData(0, Qt::Horizontal).toString(), "被开方数");
+    root.showWindow();
+    EXPECT_EQ(panels(root.columnWidthBar).mid(1, 4), QStringList({"编号列：30像素", "被开方数列：120像素",
+                                                                  "根指数列：120像素", "开方根列：180像素"}));
+    EXPECT_EQ(root.columnWidthBar->panel(2)->width(), 130);
+    EXPECT_EQ(power.columnWidthBar->panel(2)->width(), 115);
+    EXPECT_EQ(root.introBar->text(0), "简介：开方记录器 ");
+    EXPECT_EQ(root.grid->model()->headerData(0, Qt::Horizontal).toString(), "被开方数");
     EXPECT_EQ(root.client()->size(), QSize(512, 324));
     EXPECT_EQ(power.client()->size(), QSize(513, 323));
 }
 
 TEST_F(Recorders, GridStandsAtItsPlaceWithTheLayoutSizes) {
-    power.showForm();
-    EXPECT_EQ(power.tavke->geometry(), QRect(16, 24, 478, 214));
-    EXPECT_EQ(power.tavke->verticalHeader()->width(), 30);
-    EXPECT_EQ(power.tavke->columnWidth(2), 180);
-    EXPECT_EQ(power.tavke->verticalHeader()->defaultSectionSize(), 20);
-    EXPECT_EQ(power.tavke->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    power.showWindow();
+    EXPECT_EQ(power.grid->geometry(), QRect(16, 24, 478, 214));
+    EXPECT_EQ(power.grid->verticalHeader()->width(), 30);
+    EXPECT_EQ(power.grid->columnWidth(2), 180);
+    EXPECT_EQ(power.grid->verticalHeader()->defaultSectionSize(), 20);
+    EXPECT_EQ(power.grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
 TEST_F(Recorders, TypingTwoAndTenShows1024) {
     enter(power, 1, 1, "2");
     enter(power, 2, 1, "10");
     EXPECT_EQ(cell(power, 3, 1), "1024");
-    EXPECT_EQ(power.tavke->model()->index(0, 2).data().toString(), "1024");
+    EXPECT_EQ(power.grid->model()->index(0, 2).data().toString(), "1024");
     EXPECT_TRUE(app.dialogs.shown.empty());
 }
 
@@ -124,19 +122,19 @@ TEST_F(Recorders, OnlyDigitsPointAndMinusCanBeTyped) {
     EXPECT_EQ(cell(power, 1, 1), "12.-.");
     leave(power);
     // A refused character does not open the editor either.
-    focus(power.tavke);
-    type(power.tavke, "q");
-    EXPECT_EQ(power.tavke->openEditor(), nullptr);
+    focus(power.grid);
+    type(power.grid, "q");
+    EXPECT_EQ(power.grid->openEditor(), nullptr);
 }
 
 TEST_F(Recorders, TypingOnACellOpensTheEditorWithTheTypedText) {
     enter(power, 1, 1, "55");
     power.setCurrentRow(1);
-    focus(power.tavke);
-    type(power.tavke, "7");
-    ASSERT_NE(power.tavke->openEditor(), nullptr);
+    focus(power.grid);
+    type(power.grid, "7");
+    ASSERT_NE(power.grid->openEditor(), nullptr);
     EXPECT_EQ(cell(power, 1, 1), "7");
-    type(power.tavke->openEditor(), "8");
+    type(power.grid->openEditor(), "8");
     leave(power);
     EXPECT_EQ(cell(power, 1, 1), "78");
 }
@@ -173,11 +171,11 @@ TEST_F(Recorders, AFailingRuleShowsTheErrorBoxAndKeepsTheEdit) {
     EXPECT_EQ(app.dialogs.last().text, "Floating point division by zero.");
     EXPECT_EQ(cell(root, 1, 1), "6");
     EXPECT_EQ(cell(root, 3, 1), "kept");
-    EXPECT_NE(root.tavke->openEditor(), nullptr);
+    EXPECT_NE(root.grid->openEditor(), nullptr);
 }
 
 TEST_F(Recorders, LeavingAnEditorRunsTheRuleOnceMore) {
-    root.showForm();
+    root.showWindow();
     // Texts the program writes run no rule.
     root.table().setCell(1, 1, "0");
     root.table().setCell(2, 1, "2");
@@ -190,7 +188,7 @@ TEST_F(Recorders, LeavingAnEditorRunsTheRuleOnceMore) {
 }
 
 TEST_F(Recorders, LeavingAnEditorBesideALoneMinusReportsTheReadingFailure) {
-    power.showForm();
+    power.showWindow();
     power.table().setCell(1, 1, "-");
     power.table().setCell(2, 1, "3");
     power.tableChanged();
@@ -220,39 +218,39 @@ TEST_F(Recorders, PastedLineBreaksLeaveOneLine) {
 }
 
 TEST_F(Recorders, AddingARowRefreshesOnlyTheRowTotal) {
-    power.showForm();
+    power.showWindow();
     fillRows(power, 9);
     power.table().layout.height = 300; // written without a refresh
     power.setCurrentRow(1);
     trigger(&power, "addrow");
-    EXPECT_EQ(power.stat1->text(0), "表格行数：10行");
-    EXPECT_EQ(power.stat1->text(1), "表格高度：214像素");
+    EXPECT_EQ(power.sizeBar->text(0), "表格行数：10行");
+    EXPECT_EQ(power.sizeBar->text(1), "表格高度：214像素");
     EXPECT_EQ(cell(power, 1, 1), "");
     EXPECT_EQ(cell(power, 1, 2), "a1");
     for (int row = 1; row <= 11; ++row)
         EXPECT_EQ(cell(power, 0, row), QString::number(row));
     EXPECT_EQ(power.currentRow(), 1);
-    EXPECT_EQ(power.tavke->model()->rowCount(), 10);
+    EXPECT_EQ(power.grid->model()->rowCount(), 10);
 }
 
 TEST_F(Recorders, DeletingTheLastRowMovesTheSelectionUp) {
-    power.showForm();
+    power.showWindow();
     fillRows(power, 5);
     power.setCurrentRow(5);
     trigger(&power, "delrow");
-    EXPECT_EQ(power.stat1->text(0), "表格行数：4行");
+    EXPECT_EQ(power.sizeBar->text(0), "表格行数：4行");
     EXPECT_EQ(power.currentRow(), 4);
-    EXPECT_TRUE(power.tavke->selectionModel()->isSelected(power.tavke->currentIndex()));
+    EXPECT_TRUE(power.grid->selectionModel()->isSelected(power.grid->currentIndex()));
     EXPECT_EQ(cell(power, 1, 4), "a4");
 }
 
 TEST_F(Recorders, DeleteAllHasTheKindsItemName) {
     for (auto [window, item] : {std::pair{&power, "delcolall"}, std::pair{&root, "delrowall"}}) {
-        window->showForm();
+        window->showWindow();
         fillRows(*window, 9);
         window->setCurrentRow(7);
         trigger(window, item);
-        EXPECT_EQ(window->stat1->text(0), "表格行数：1行");
+        EXPECT_EQ(window->sizeBar->text(0), "表格行数：1行");
         EXPECT_EQ(window->currentRow(), 1);
         EXPECT_EQ(cell(*window, 1, 1), "");
         trigger(window, "addrow");
@@ -263,85 +261,85 @@ TEST_F(Recorders, DeleteAllHasTheKindsItemName) {
 TEST_F(Recorders, ClearingEmptiesTheDataAndLeavesThePanels) {
     enter(power, 1, 1, "2");
     enter(power, 2, 1, "10");
-    power.stat1->setText(1, "marker");
+    power.sizeBar->setText(1, "marker");
     trigger(&power, "clearing");
     EXPECT_EQ(cell(power, 1, 1) + cell(power, 2, 1) + cell(power, 3, 1), "");
     EXPECT_EQ(cell(power, 0, 1), "1");
-    EXPECT_EQ(power.stat1->text(1), "marker");
-    EXPECT_EQ(power.stat1->text(0), "表格行数：9行");
+    EXPECT_EQ(power.sizeBar->text(1), "marker");
+    EXPECT_EQ(power.sizeBar->text(0), "表格行数：9行");
 }
 
 TEST_F(Recorders, HidingAndShowingTheNumberColumnRefreshNoPanel) {
-    power.showForm();
+    power.showWindow();
     trigger(&power, "hideid");
     EXPECT_EQ(power.table().layout.columnWidths, (std::array<int, 4>{0, 120, 120, 210}));
-    EXPECT_FALSE(power.tavke->verticalHeader()->isVisible());
-    EXPECT_EQ(power.tavke->columnWidth(2), 210);
-    EXPECT_EQ(power.stat2->text(1), "编号列：30像素");
+    EXPECT_FALSE(power.grid->verticalHeader()->isVisible());
+    EXPECT_EQ(power.grid->columnWidth(2), 210);
+    EXPECT_EQ(power.columnWidthBar->text(1), "编号列：30像素");
     trigger(&power, "showid");
     EXPECT_EQ(power.table().layout.columnWidths, (std::array<int, 4>{30, 120, 120, 180}));
-    EXPECT_TRUE(power.tavke->verticalHeader()->isVisible());
-    EXPECT_EQ(power.tavke->verticalHeader()->width(), 30);
+    EXPECT_TRUE(power.grid->verticalHeader()->isVisible());
+    EXPECT_EQ(power.grid->verticalHeader()->width(), 30);
 }
 
 TEST_F(Recorders, AltShortcutsRunTheFormatCommandsBeforeTheMenuTitles) {
-    focus(power.tavke);
-    QTest::keyClick(power.tavke, Qt::Key_H, Qt::AltModifier);
+    focus(power.grid);
+    QTest::keyClick(power.grid, Qt::Key_H, Qt::AltModifier);
     EXPECT_EQ(power.table().layout.columnWidths[0], 0);
     // Alt+S is also the access key of "数据(&S)".
-    QTest::keyClick(power.tavke, Qt::Key_S, Qt::AltModifier);
+    QTest::keyClick(power.grid, Qt::Key_S, Qt::AltModifier);
     EXPECT_EQ(power.table().layout.columnWidths[0], 30);
 }
 
 TEST_F(Recorders, RowShortcutsWorkOnTheGridAndInTheEditor) {
-    power.showForm();
+    power.showWindow();
     fillRows(power, 3);
-    focus(power.tavke);
-    QTest::keyClick(power.tavke, Qt::Key_Insert, Qt::ControlModifier);
-    EXPECT_EQ(power.stat1->text(0), "表格行数：4行");
+    focus(power.grid);
+    QTest::keyClick(power.grid, Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(power.sizeBar->text(0), "表格行数：4行");
     CellEditor* editor = openCell(power, 1, 2);
     ASSERT_NE(editor, nullptr);
     QTest::keyClick(editor, Qt::Key_Delete, Qt::ControlModifier);
-    EXPECT_EQ(power.stat1->text(0), "表格行数：3行");
+    EXPECT_EQ(power.sizeBar->text(0), "表格行数：3行");
     EXPECT_EQ(cell(power, 1, 2), "a2");
-    EXPECT_EQ(power.tavke->openEditor(), nullptr);
+    EXPECT_EQ(power.grid->openEditor(), nullptr);
 }
 
 TEST_F(Recorders, DefaultFormatRestoresTheLayoutAndTheWindowSize) {
-    power.showForm();
+    power.showWindow();
     fillRows(power, 12);
     power.table().layout = TableLayout{300, 600, 33, {0, 50, 60, 70}};
     power.applyLayout();
-    power.stat1->setText(0, "row marker");
+    power.sizeBar->setText(0, "row marker");
     trigger(&power, "resume");
     EXPECT_EQ(power.frameGeometry().size(), QSize(520, 378));
     EXPECT_EQ(power.table().layout.height, 214);
     EXPECT_EQ(power.table().layout.columnWidths, (std::array<int, 4>{30, 120, 120, 180}));
-    EXPECT_EQ(power.tavke->geometry(), QRect(16, 24, 478, 214));
-    EXPECT_EQ(power.tavke->verticalHeader()->defaultSectionSize(), 20);
-    EXPECT_EQ(panels(power.stat1).mid(0, 4),
+    EXPECT_EQ(power.grid->geometry(), QRect(16, 24, 478, 214));
+    EXPECT_EQ(power.grid->verticalHeader()->defaultSectionSize(), 20);
+    EXPECT_EQ(panels(power.sizeBar).mid(0, 4),
               QStringList({"row marker", "表格高度：214像素", "表格宽度：478像素", "行高：20像素"}));
-    EXPECT_EQ(power.stat2->text(4), "幂列：180像素");
+    EXPECT_EQ(power.columnWidthBar->text(4), "幂列：180像素");
     EXPECT_EQ(cell(power, 1, 12), "a12");
     EXPECT_EQ(cell(power, 0, 13), "13");
     // The status bars stay at the bottom of the resized client area.
-    EXPECT_EQ(power.stat3->geometry().bottom(), power.client()->height() - 1);
+    EXPECT_EQ(power.introBar->geometry().bottom(), power.client()->height() - 1);
 }
 
 TEST_F(Recorders, ShowingAgainResetsDraggedColumnWidths) {
-    power.showForm();
-    power.tavke->horizontalHeader()->resizeSection(2, 250);
+    power.showWindow();
+    power.grid->horizontalHeader()->resizeSection(2, 250);
     EXPECT_EQ(power.table().layout.columnWidths[3], 250);
     power.hide();
-    power.showForm();
-    EXPECT_EQ(power.tavke->columnWidth(2), 180);
-    EXPECT_EQ(power.stat2->text(4), "幂列：180像素");
+    power.showWindow();
+    EXPECT_EQ(power.grid->columnWidth(2), 180);
+    EXPECT_EQ(power.columnWidthBar->text(4), "幂列：180像素");
 }
 
 TEST_F(Recorders, TheTwoRecordersNeverTouchEachOthersTables) {
     enter(power, 1, 1, "2");
     enter(power, 2, 1, "10");
-    root.showForm();
+    root.showWindow();
     fillRows(root, 20);
     trigger(&root, "addrow");
     trigger(&root, "delrow");
@@ -351,19 +349,11 @@ TEST_F(Recorders, TheTwoRecordersNeverTouchEachOthersTables) {
     EXPECT_EQ(power.table().rowCount(), 10);
     EXPECT_EQ(cell(power, 3, 1), "1024");
     EXPECT_EQ(power.table().layout.columnWidths[0], 30);
-    EXPECT_EQ(power.stat1->text(0), "表格行数：9行");
-}
-
-TEST_F(Recorders, CallerTagsAreMatchedExactly) {
-    EXPECT_EQ(recorderFor(app.forms(), "Unit3"), &power);
-    EXPECT_EQ(recorderFor(app.forms(), "Unit4"), &root);
-    EXPECT_EQ(recorderFor(app.forms(), "unit3"), nullptr);
-    EXPECT_EQ(recorderFor(app.forms(), "Unit4 "), nullptr);
-    EXPECT_EQ(recorderFor(app.forms(), ""), nullptr);
+    EXPECT_EQ(power.sizeBar->text(0), "表格行数：9行");
 }
 
 TEST_F(Recorders, EveryCommandSequenceKeepsTheTableConsistent) {
-    power.showForm();
+    power.showWindow();
     const char* commands[] = {"addrow", "delrow", "delcolall", "clearing", "resume", "hideid", "showid"};
     std::mt19937 random(7);
     for (int step = 0; step < 300; ++step) {
@@ -379,10 +369,10 @@ TEST_F(Recorders, EveryCommandSequenceKeepsTheTableConsistent) {
         }
         const int n = power.table().dataRows();
         ASSERT_GE(n, 1);
-        ASSERT_EQ(power.tavke->model()->rowCount(), n);
+        ASSERT_EQ(power.grid->model()->rowCount(), n);
         ASSERT_GE(power.currentRow(), 1);
         ASSERT_LE(power.currentRow(), n);
-        ASSERT_TRUE(power.tavke->currentIndex().isValid());
+        ASSERT_TRUE(power.grid->currentIndex().isValid());
         for (int row = 1; row <= n; ++row)
             ASSERT_EQ(cell(power, 0, row), QString::number(row)) << "step " << step;
     }

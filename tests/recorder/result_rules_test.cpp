@@ -177,13 +177,5 @@ TEST(StatusTexts, IntroLosesOnlyItsFirstPrefix) {
     EXPECT_EQ(introFromPanel("无前缀"), "无前缀");
 }
 
-TEST(RecorderKinds, AreFoundByTheirExactTags) {
-    EXPECT_EQ(kindForCallerUnit("Unit3")->kind, Power);
-    EXPECT_EQ(kindForCallerUnit("Unit4")->kind, Root);
-    EXPECT_EQ(kindForCallerUnit("unit3"), nullptr);
-    EXPECT_EQ(kindForRecordKind("开方")->kind, Root);
-    EXPECT_EQ(kindForRecordKind(""), nullptr);
-}
-
 } // namespace
 } // namespace vantrel

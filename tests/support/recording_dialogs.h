@@ -1,7 +1,7 @@
 // A UserDialogs for tests: records every box shown and answers from queues the test fills.
 #pragma once
 
-#include "common/user_dialogs.h"
+#include "ui/user_dialogs.h"
 
 #include <deque>
 #include <optional>

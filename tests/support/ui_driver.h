@@ -16,13 +16,12 @@ namespace vantrel::testing {
 struct App {
     RecordingDialogs dialogs;
     std::unique_ptr<WindowSet> windows = std::make_unique<WindowSet>(dialogs);
-    Forms& forms() { return windows->forms(); }
 };
 
 // The window with its controls, which it would otherwise build on first showing.
-template <typename Window> Window& built(Window* window) {
-    window->ensureBuilt();
-    return *window;
+template <typename Window> Window& built(Window& window) {
+    window.ensureBuilt();
+    return window;
 }
 
 // Gives the widget the keyboard focus as a Tab or click would, running its enter steps.

@@ -2,14 +2,12 @@
 // and helpers that fill a table, read its rows and type into fields as a user does.
 #pragma once
 
-#include "common/prompted_field.h"
-#include "recorder/RecordGrid.h"
-#include "recorder/RecorderWindow.h"
-#include "recorder/TForm3.h"
-#include "recorder/TForm4.h"
 #include "recorder/panel_bar.h"
+#include "recorder/record_grid.h"
 #include "recorder/record_table.h"
+#include "recorder/recorder_window.h"
 #include "support/ui_driver.h"
+#include "ui/prompted_field.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -19,12 +17,12 @@ namespace vantrel::testing {
 class RecorderFixture : public ::testing::Test {
   protected:
     App app;
-    RecorderWindow& power = *app.forms().Form3;
-    RecorderWindow& root = *app.forms().Form4;
+    RecorderWindow& power = app.windows->powerRecorder();
+    RecorderWindow& root = app.windows->rootRecorder();
 
     void SetUp() override {
-        power.showForm();
-        root.showForm();
+        power.showWindow();
+        root.showWindow();
     }
 
     // Gives data rows 1..rows the texts "a<r>", "b<r>", "c<r>" and sets the row count.

@@ -1,0 +1,142 @@
+#include "estimation/estimation_window.h"
+
+#include "estimation/error_bound.h"
+#include "estimation/results_area.h"
+#include "estimation/squeeze_estimation.h"
+#include "ui/fonts.h"
+#include "ui/prompted_field.h"
+#include "ui/user_dialogs.h"
+#include "ui/widgets.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace vantrel {
+namespace {
+
+constexpr int kClientWidth = 643;
+constexpr int kGroupLeft = 25;
+constexpr int kGroupWidth = 593;
+constexpr int kFieldTop = 24;
+constexpr int kFieldHeight = 24;
+
+FileRequest resultsFileRequest() {
+    FileRequest request;
+    request.filters = {QStringLiteral("求根结果文件(*.rtresult)"), QStringLiteral("文本文件(*.txt)")};
+    // The user may type any name; reading one that does not exist reports why.
+    request.mustExist = false;
+    return request;
+}
+
+std::string fieldText(const QLineEdit* field) {
+    return field->text().toStdString();
+}
+
+} // namespace
+
+EstimationWindow::EstimationWindow(UserDialogs& dialogs)
+    : WindowBase(dialogs, QStringLiteral("开方估算 - Vantrel V1.2"), QSize(kClientWidth, 346),
+                 FrameKind::Window) {}
+
+void EstimationWindow::buildContents() {
+    titleLabel = label(client(), "title", QStringLiteral("开方估算"), QRect(0, 4, kClientWidth, 28));
+    titleLabel->setFont(heitiFont(20));
+    titleLabel->setAlignment(Qt::AlignCenter);
+
+    createInputs();
+    createResults();
+    createMenu();
+    chainFocus({radicandField, indexField, boundCaption, boundField, startButton, results});
+    radicandField->setFocus();
+}
+
+void EstimationWindow::createInputs() {
+    inputGroup =
+        groupBox(client(), "kfcal", QStringLiteral("开方运算"), QRect(kGroupLeft, 36, kGroupWidth, 62));
+    radicandField = promptedField(inputGroup, "xextracted", QString::fromUtf8(kEstimationRadicandPrompt),
+                                  decimalKeyPasses, QStringLiteral("开方运算 被开方数"),
+                                  QRect(10, kFieldTop, 150, kFieldHeight));
+    indexField =
+        promptedField(inputGroup, "xtime", QString::fromUtf8(kEstimationIndexPrompt), decimalKeyPasses,
+                      QStringLiteral("开方运算 根指数"), QRect(166, kFieldTop, 112, kFieldHeight));
+
+    boundCaption = new QLineEdit(QStringLiteral("误差小于"), inputGroup);
+    boundCaption->setObjectName(QStringLiteral("wucha"));
+    boundCaption->setAccessibleName(QStringLiteral("开方运算 误差说明"));
+    boundCaption->setReadOnly(true);
+    boundCaption->setGeometry(284, kFieldTop, 64, kFieldHeight);
+    QPalette caption = boundCaption->palette();
+    caption.setColor(QPalette::Base, QColor(227, 227, 227)); // the light edge colour of 3-D controls
+    caption.setColor(QPalette::Text, Qt::black);
+    boundCaption->setPalette(caption);
+
+    boundField = promptedField(inputGroup, "xnumber", QString(), errorBoundKeyPasses,
+                               QStringLiteral("误差小于"), QRect(350, kFieldTop, 100, kFieldHeight));
+    boundField->setValue(QString::fromUtf8(kDefaultErrorBound));
+    connect(boundField, &PromptedField::left, this, command([this] { onBoundLeft(); }));
+
+    startButton = button(inputGroup, "Acal", QStringLiteral("开始估算"),
+                         QRect(462, kFieldTop - 1, 120, kFieldHeight + 2));
+    connect(startButton, &QPushButton::clicked, this, command([this] { onStartClicked(); }));
+}
+
+void EstimationWindow::createResults() {
+    resultsGroup =
+        groupBox(client(), "jieguo", QStringLiteral("估算结果"), QRect(kGroupLeft, 104, kGroupWidth, 236));
+    results = new ResultsArea(resultsGroup);
+    results->setObjectName(QStringLiteral("jieguocontent"));
+    results->setAccessibleName(QStringLiteral("估算结果"));
+    results->setGeometry(8, 20, 577, 208);
+}
+
+void EstimationWindow::createMenu() {
+    addMenu(*this, "results", "估算结果(&R)",
+            {{"reading", "读取(&R)", QKeySequence(Qt::Key_F5), [this] { readResults(); }},
+             {"saving", "保存(&S)", QKeySequence(Qt::Key_F3), [this] { saveResults(); }},
+             {"adding", "添加(&A)", QKeySequence(Qt::Key_F6), [this] { appendResults(); }},
+             {"clearing", "清除(&C)", QKeySequence(Qt::Key_F4), [this] { clearResults(); }}});
+}
+
+void EstimationWindow::onStartClicked() {
+    // Clicking moved the focus to the button first, so the fields' leave steps have run.
+    results->appendLines(
+        estimateRoot({fieldText(radicandField), fieldText(indexField), fieldText(boundField)}));
+}
+
+void EstimationWindow::onBoundLeft() {
+    const QString bound = QString::fromStdString(errorBoundAfterLeaving(fieldText(boundField)));
+    if (bound != boundField->text()) boundField->setText(bound);
+    boundField->setTextColor(Qt::black);
+}
+
+void EstimationWindow::readResults() {
+    const auto path = dialogs().openFile(this, resultsFileRequest());
+    if (!path) return;
+    // Loaded before the present text is dropped, so a file that cannot be read costs nothing.
+    results->replaceLines(loadResultsFile(path->toStdString()));
+}
+
+void EstimationWindow::saveResults() {
+    FileRequest request = resultsFileRequest();
+    request.fileName = QStringLiteral("求根结果.rtresult");
+    request.defaultSuffix = QStringLiteral("rtresult");
+    const auto path = dialogs().saveFile(this, request);
+    if (!path) return;
+    saveResultsFile(path->toStdString(), results->lines());
+    dialogs().message(this, MessageIcon::Information, QStringLiteral("保存成功"),
+                      QStringLiteral("求根结果保存成功！"));
+}
+
+void EstimationWindow::appendResults() {
+    const auto path = dialogs().openFile(this, resultsFileRequest());
+    if (!path) return;
+    results->appendLines(loadResultsFile(path->toStdString()));
+}
+
+void EstimationWindow::clearResults() {
+    results->clearLines();
+}
+
+} // namespace vantrel

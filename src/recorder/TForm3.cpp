@@ -1,1 +1,0 @@
-#include "recorder/TForm3.h"

@@ -1,0 +1,142 @@
+#include "recorder/record_grid.h"
+
+#include "recorder/result_rules.h"
+#include "ui/prompted_field.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QRegularExpression>
+#include <QStyledItemDelegate>
+
+namespace vantrel {
+namespace {
+
+// A cell holds one line: a pasted text keeps what stands before its first line break.
+QString firstLine(const QString& text) {
+    const qsizetype lineBreak = text.indexOf(QRegularExpression(QStringLiteral("[\\r\\n]")));
+    return lineBreak < 0 ? text : text.left(lineBreak);
+}
+
+} // namespace
+
+CellEditor::CellEditor(QWidget* parent, int column, int row) : QLineEdit(parent), column_(column), row_(row) {
+    setObjectName(QStringLiteral("tavkeEditor"));
+    setAccessibleName(QStringLiteral("记录表格 单元格编辑"));
+    setFrame(false);
+    // Input methods could only bring characters that the key filter refuses.
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
+bool CellEditor::event(QEvent* event) {
+    // The window's menu shortcuts come before the editor's own keys: Ctrl+Del deletes the row,
+    // not the next word, as it does when the grid itself has the focus.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+        for (const QAction* item : window()->findChildren<QAction*>()) {
+            if (item->shortcut() == pressed && item->isEnabled()) {
+                event->ignore();
+                return true;
+            }
+        }
+    }
+    return QLineEdit::event(event);
+}
+
+void CellEditor::keyPressEvent(QKeyEvent* event) {
+    // tavkeKeyPress. Alt+letter is a menu shortcut, not a typed character.
+    if (!(event->modifiers() & Qt::AltModifier) && swallowsTypedKey(cellKeyPasses, *event, text())) {
+        event->accept();
+        return;
+    }
+    // Left at the start and Right at the end of the text move on to the next cell, as Up
+    // and Down do: the key goes on to the grid.
+    const bool plain = !hasSelectedText() && event->modifiers() == Qt::NoModifier;
+    if (plain && ((event->key() == Qt::Key_Left && cursorPosition() == 0) ||
+                  (event->key() == Qt::Key_Right && cursorPosition() == text().size()))) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+class CellDelegate : public QStyledItemDelegate {
+  public:
+    explicit CellDelegate(RecordGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                          const QModelIndex& index) const override {
+        auto* editor = new CellEditor(parent, index.column() + 1, index.row() + 1);
+        grid_->editorOpened(editor);
+        return editor;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        static_cast<CellEditor*>(editor)->setText(index.data(Qt::EditRole).toString());
+    }
+    // Every change already reached the store through cellEdited.
+    void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
+
+  protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::FocusOut && grid_->reporting()) return false;
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+  private:
+    RecordGrid* grid_;
+};
+
+RecordGrid::RecordGrid(QWidget* parent) : QTableView(parent) {
+    setItemDelegate(new CellDelegate(this));
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
+}
+
+void RecordGrid::editorOpened(CellEditor* editor) {
+    editor_ = editor;
+    connect(editor, &QLineEdit::textEdited, this, [this, editor](const QString& text) {
+        const QString line = firstLine(text);
+        if (line != text) editor->setText(line);
+        report(editor);
+    });
+}
+
+void RecordGrid::report(CellEditor* editor) {
+    const bool outer = !reporting_;
+    reporting_ = true;
+    emit cellEdited(editor->column(), editor->row(), editor->text());
+    if (outer) reporting_ = false;
+}
+
+void RecordGrid::keyPressEvent(QKeyEvent* event) {
+    // tavkeKeyPress also decides whether a typed character may open the editor.
+    if (state() != EditingState && !(event->modifiers() & Qt::AltModifier) &&
+        swallowsTypedKey(cellKeyPasses, *event, QString())) {
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+// Return or Tab in the editor commits and closes it a moment later, by a queued call; a
+// command that changed the table in between has already dropped that editor. Only the open
+// editor is the grid's to commit or close.
+void RecordGrid::commitData(QWidget* editor) {
+    if (editor && editor == editor_) QTableView::commitData(editor);
+}
+
+void RecordGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    if (!editor || editor != editor_) return;
+    auto* cellEditor = static_cast<CellEditor*>(editor);
+    if (!dropping_ && !reporting_) report(cellEditor);
+    editor_ = nullptr;
+    QTableView::closeEditor(editor, hint);
+}
+
+void RecordGrid::dropEditor() {
+    if (!editor_) return;
+    dropping_ = true;
+    closeEditor(editor_, QAbstractItemDelegate::NoHint);
+    dropping_ = false;
+}
+
+} // namespace vantrel

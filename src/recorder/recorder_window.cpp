@@ -1,0 +1,397 @@
+#include "recorder/recorder_window.h"
+
+#include "common/failure.h"
+#include "recorder/layout_rules.h"
+#include "recorder/panel_bar.h"
+#include "recorder/record_grid.h"
+#include "recorder/record_table_model.h"
+#include "recorder/recorder_dialogs.h"
+#include "recorder/result_rules.h"
+#include "recorder/status_texts.h"
+#include "ui/fonts.h"
+#include "ui/qt_text.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+
+namespace vantrel {
+namespace {
+
+constexpr int kTitleTop = 2;
+constexpr int kTitleHeight = 20;
+constexpr int kTableLeft = 16;
+constexpr int kTableTop = 24;
+
+} // namespace
+
+RecorderWindow::RecorderWindow(UserDialogs& dialogs, RecorderKind kind)
+    : WindowBase(dialogs, QString::fromUtf8(kindInfo(kind).caption),
+                 QSize(kindInfo(kind).clientWidth, kindInfo(kind).clientHeight), FrameKind::Window),
+      kind_(kind) {}
+
+RecorderWindow::~RecorderWindow() {
+    if (!grid) return;
+    // The store goes before the widgets do: the grid and its editor must not reach it after.
+    disconnect(grid, nullptr, this, nullptr);
+    grid->dropEditor();
+    delete grid;
+}
+
+void RecorderWindow::buildContents() {
+    createTitleAndTable();
+    createStatusBars();
+    createMenus();
+    applyLayout();
+}
+
+void RecorderWindow::createTitleAndTable() {
+    titleLabel = new QLabel(QString::fromUtf8(info().name), client());
+    titleLabel->setObjectName(QStringLiteral("title"));
+    titleLabel->setAccessibleName(QStringLiteral("标题"));
+    titleLabel->setFont(heitiFont(20));
+    titleLabel->setAlignment(Qt::AlignCenter);
+    titleLabel->setTextFormat(Qt::PlainText);
+
+    grid = new RecordGrid(client());
+    grid->setObjectName(QStringLiteral("tavke"));
+    grid->setAccessibleName(QStringLiteral("记录表格"));
+    model_ = new RecordTableModel(document_.table, this);
+    grid->setModel(model_);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    grid->setCornerButtonEnabled(false);
+    grid->setWordWrap(false);
+
+    QHeaderView* titles = grid->horizontalHeader();
+    titles->setMinimumSectionSize(0);
+    titles->setSectionResizeMode(QHeaderView::Interactive);
+    titles->setSectionsClickable(false);
+    titles->setHighlightSections(false);
+    titles->setStretchLastSection(false);
+    connect(titles, &QHeaderView::sectionResized, this,
+            [this](int section, int, int width) { keepColumnWidth(section, width); });
+
+    QHeaderView* numbers = grid->verticalHeader();
+    numbers->setMinimumSectionSize(0);
+    numbers->setSectionResizeMode(QHeaderView::Fixed);
+    numbers->setSectionsClickable(false);
+    numbers->setHighlightSections(false);
+    numbers->setDefaultAlignment(Qt::AlignCenter);
+
+    connect(grid, &RecordGrid::cellEdited, this, [this](int column, int row, const QString& text) {
+        run([&] { onCellEdited(column, row, text); });
+    });
+    grid->setCurrentIndex(model_->index(0, 0));
+}
+
+void RecorderWindow::createStatusBars() {
+    const auto& layoutWidths = kLayoutPanelWidths;
+    const auto& columnWidths = info().columnWidthPanelWidths;
+    sizeBar = new PanelBar(client(), "stat1", QStringLiteral("表格尺寸状态栏"),
+                           std::vector<int>(layoutWidths.begin(), layoutWidths.end()));
+    columnWidthBar = new PanelBar(client(), "stat2", QStringLiteral("列宽状态栏"),
+                                  std::vector<int>(columnWidths.begin(), columnWidths.end()));
+    introBar = new PanelBar(client(), "stat3", QStringLiteral("简介状态栏"), {kIntroPanelWidth});
+    columnWidthBar->setText(0, QString::fromUtf8(kColumnWidthCaption));
+    introBar->setText(0, QString::fromUtf8(info().introStart));
+    placeStatusBars();
+}
+
+void RecorderWindow::placeStatusBars() {
+    const int width = client()->width();
+    const int bottom = client()->height();
+    titleLabel->setGeometry(0, kTitleTop, width, kTitleHeight);
+    introBar->setGeometry(0, bottom - PanelBar::kHeight, width, PanelBar::kHeight);
+    columnWidthBar->setGeometry(0, bottom - 2 * PanelBar::kHeight, width, PanelBar::kHeight);
+    sizeBar->setGeometry(0, bottom - 3 * PanelBar::kHeight, width, PanelBar::kHeight);
+}
+
+// ---- layout -------------------------------------------------------------------------------
+
+void RecorderWindow::applyLayout() {
+    const TableLayout& layout = document_.table.layout;
+    grid->setGeometry(kTableLeft, kTableTop, std::max(layout.width, 0), std::max(layout.height, 0));
+    const int rowHeight = std::max(layout.defaultRowHeight, 0);
+    grid->verticalHeader()->setDefaultSectionSize(rowHeight);
+    // The title row is one row of the table and has the same height.
+    grid->horizontalHeader()->setFixedHeight(rowHeight);
+    applyColumnWidths();
+}
+
+void RecorderWindow::applyColumnWidths() {
+    const auto& widths = document_.table.layout.columnWidths;
+    applyingLayout_ = true;
+    QHeaderView* numbers = grid->verticalHeader();
+    numbers->setVisible(widths[0] > 0);
+    numbers->setFixedWidth(std::max(widths[0], 0));
+    for (int column = 1; column < RecordTable::kColumns; ++column) {
+        grid->horizontalHeader()->resizeSection(column - 1, std::max(widths[column], 0));
+    }
+    applyingLayout_ = false;
+}
+
+void RecorderWindow::keepColumnWidth(int section, int width) {
+    // A width the user dragged belongs to the layout that a save writes.
+    if (!applyingLayout_) document_.table.layout.columnWidths[section + 1] = width;
+}
+
+void RecorderWindow::setOuterSize(int height, int width) {
+    // The frame and the menu bar are what the outer size holds beyond the client area.
+    const QMargins frame = windowFrame();
+    const int menuHeight = menuBar()->sizeHint().height();
+    setClientSize(QSize(std::max(width - frame.left() - frame.right(), 1),
+                        std::max(height - frame.top() - frame.bottom() - menuHeight, 1)));
+    layout()->activate();
+    placeStatusBars();
+    centreOnDesktop();
+}
+
+int RecorderWindow::outerHeight() const {
+    return outerSize().height();
+}
+int RecorderWindow::outerWidth() const {
+    return outerSize().width();
+}
+
+// ---- table and selection ------------------------------------------------------------------
+
+void RecorderWindow::tableChanged() {
+    const QModelIndex current = grid->currentIndex();
+    const int row = current.isValid() ? current.row() : 0;
+    const int column = current.isValid() ? current.column() : 0;
+    grid->dropEditor();
+    model_->refresh();
+    grid->verticalHeader()->viewport()->update();
+    const QModelIndex kept = model_->index(std::min(row, model_->rowCount() - 1), column);
+    // When the current row went away the selection moves to the last data row.
+    if (kept != grid->currentIndex() || !grid->selectionModel()->isSelected(kept)) {
+        grid->selectionModel()->setCurrentIndex(kept, QItemSelectionModel::ClearAndSelect);
+    }
+}
+
+int RecorderWindow::currentRow() const {
+    const QModelIndex current = grid->currentIndex();
+    return current.isValid() ? std::clamp(current.row() + 1, 1, document_.table.dataRows()) : 1;
+}
+
+void RecorderWindow::setCurrentRow(int row) {
+    const int column = std::max(grid->currentIndex().column(), 0);
+    grid->setCurrentIndex(model_->index(std::clamp(row, 1, document_.table.dataRows()) - 1, column));
+}
+
+// ---- status panels ------------------------------------------------------------------------
+
+void RecorderWindow::refreshRowTotalPanel() {
+    sizeBar->setText(0, qt(rowTotalText(document_.table.dataRows())));
+}
+void RecorderWindow::refreshTableHeightPanel() {
+    sizeBar->setText(1, qt(tableHeightText(document_.table.layout.height)));
+}
+void RecorderWindow::refreshTableWidthPanel() {
+    sizeBar->setText(2, qt(tableWidthText(document_.table.layout.width)));
+}
+void RecorderWindow::refreshRowHeightPanel() {
+    sizeBar->setText(3, qt(rowHeightText(document_.table.layout.defaultRowHeight)));
+}
+
+void RecorderWindow::refreshLayoutPanels() {
+    refreshTableHeightPanel();
+    refreshTableWidthPanel();
+    refreshRowHeightPanel();
+}
+
+void RecorderWindow::refreshColumnWidthPanels() {
+    const auto& widths = document_.table.layout.columnWidths;
+    columnWidthBar->setText(1, qt(numberColumnText(widths[0])));
+    for (int column = 1; column < RecordTable::kColumns; ++column) {
+        columnWidthBar->setText(column + 1, qt(dataColumnText(info(), column, widths[column])));
+    }
+}
+
+void RecorderWindow::refreshIntroPanel() {
+    setIntroPanel(qt(introPanelText(document_.properties.intro)));
+}
+
+QString RecorderWindow::titleLine() const {
+    return titleLabel->text();
+}
+void RecorderWindow::setTitleLine(const QString& text) {
+    titleLabel->setText(text);
+}
+QString RecorderWindow::introPanel() const {
+    return introBar->text(0);
+}
+void RecorderWindow::setIntroPanel(const QString& text) {
+    introBar->setText(0, text);
+}
+
+// ---- show, clear and the cell-edit notification ---------------------------------------------
+
+void RecorderWindow::onShow() {
+    document_.table.setCell(0, 0, "");
+    for (int column = 1; column < RecordTable::kColumns; ++column) {
+        document_.table.setCell(column, 0, info().columnTitles[static_cast<std::size_t>(column - 1)]);
+    }
+    document_.table.layout.columnWidths = kDefaultColumnWidths;
+    applyColumnWidths();
+    // The spare row is numbered too, so that adding a row finds its number in place.
+    document_.table.numberRows(1, document_.table.rowCount());
+    tableChanged();
+    refreshRowTotalPanel();
+    refreshLayoutPanels();
+    refreshColumnWidthPanels();
+}
+
+void RecorderWindow::clearData() {
+    document_.table.clearData(1, document_.table.rowCount());
+    tableChanged();
+}
+
+void RecorderWindow::onCellEdited(int column, int row, const QString& text) {
+    if (row < 1 || row > document_.table.dataRows()) return;
+    const std::string edited = text.toStdString();
+    // The user's edit stays in its cell even when the rule below fails.
+    document_.table.setCell(column, row, edited);
+    model_->rowChanged(row);
+    const std::string resultBefore(document_.table.cell(3, row));
+    applyResultRule(kind_, document_.table, row, edited);
+    if (document_.table.cell(3, row) == resultBefore) return;
+    model_->rowChanged(row);
+    CellEditor* editor = grid->openEditor();
+    if (editor && editor->column() == 3 && editor->row() == row)
+        editor->setText(qt(document_.table.cell(3, row)));
+}
+
+// ---- row commands -------------------------------------------------------------------------
+
+void RecorderWindow::finishRowCommand() {
+    tableChanged();
+    refreshRowTotalPanel();
+}
+
+void RecorderWindow::addRow() {
+    document_.table.addRow(currentRow());
+    finishRowCommand();
+}
+
+void RecorderWindow::deleteRow() {
+    document_.table.deleteRow(currentRow());
+    finishRowCommand();
+}
+
+void RecorderWindow::deleteAllRows() {
+    document_.table.deleteAllRows();
+    finishRowCommand();
+}
+
+// ---- number column and default format -----------------------------------------------------
+
+void RecorderWindow::showNumbers() {
+    showNumberColumn(document_.table.layout);
+    applyColumnWidths();
+}
+
+void RecorderWindow::hideNumbers() {
+    hideNumberColumn(document_.table.layout);
+    applyColumnWidths();
+}
+
+void RecorderWindow::restoreDefaultFormat() {
+    setOuterSize(kDefaultOuterHeight, kDefaultOuterWidth);
+    document_.table.layout = TableLayout{};
+    applyLayout();
+    document_.table.numberRows(1, document_.table.rowCount());
+    grid->verticalHeader()->viewport()->update();
+    refreshLayoutPanels();
+    refreshColumnWidthPanels();
+    centreOnDesktop();
+}
+
+// ---- what the dialogs ask for ------------------------------------------------------------
+
+RecorderDialogs& RecorderWindow::recorderDialogs() const {
+    Q_ASSERT(recorderDialogs_);
+    return *recorderDialogs_;
+}
+
+void RecorderWindow::insertRows(int at, int count) {
+    document_.table.addRows(at, count);
+    finishRowCommand();
+}
+
+void RecorderWindow::deleteRows(int first, int last) {
+    document_.table.deleteRows(first, last);
+    finishRowCommand();
+}
+
+void RecorderWindow::setColumnWidths(const std::array<int, 4>& widths) {
+    document_.table.layout.columnWidths = widths;
+    applyLayout();
+    refreshColumnWidthPanels();
+}
+
+void RecorderWindow::setSize(SizeSetting setting, int pixels) {
+    TableLayout& layout = document_.table.layout;
+    switch (setting) {
+    case SizeSetting::RowHeight:
+        layout.defaultRowHeight = pixels;
+        applyLayout();
+        refreshRowHeightPanel();
+        break;
+    case SizeSetting::TableHeight:
+        layout.height = pixels;
+        applyLayout();
+        setOuterSize(pixels + kWindowHeightBeyondTable, outerWidth());
+        refreshTableHeightPanel();
+        break;
+    case SizeSetting::TableWidth:
+        layout.width = pixels;
+        applyLayout();
+        setOuterSize(outerHeight(), pixels + kWindowWidthBeyondTable);
+        refreshTableWidthPanel();
+        break;
+    }
+}
+
+DocumentProperties RecorderWindow::shownProperties() const {
+    DocumentProperties shown = document_.properties;
+    shown.title = titleLine().toStdString();
+    shown.intro = introFromPanel(introPanel().toStdString());
+    return shown;
+}
+
+void RecorderWindow::setProperties(const DocumentProperties& properties) {
+    document_.properties = properties;
+    setTitleLine(qt(properties.title));
+    refreshIntroPanel();
+}
+
+void RecorderWindow::fill(int rowTotal, const std::function<void(const FillTarget&)>& fill) {
+    try {
+        fill(FillTarget{document_.table, kind_, rowTotal});
+    } catch (const Warning&) {
+        // Refused before any cell was written.
+        throw;
+    } catch (...) {
+        // The cells written before the failure stay; the table shows them.
+        tableChanged();
+        throw;
+    }
+    tableChanged();
+}
+
+// ---- properties ---------------------------------------------------------------------------
+
+void RecorderWindow::showProperties() {
+    // The dialog shows what the title line and the intro panel show.
+    document_.properties = shownProperties();
+    recorderDialogs().openProperties(*this);
+}
+
+} // namespace vantrel

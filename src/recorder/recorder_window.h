@@ -1,0 +1,138 @@
+// The recorder window, one implementation for both kinds (乘方记录器 and 开方记录器): a record
+// table over the window's own document, three status bars and the full menu bar. What differs
+// between the two is the kind's table (recorder_kind.h). The window's controls are built on
+// first showing (see WindowBase::ensureBuilt).
+//
+// The dialogs the menus open act on the recorder only through the intent methods below;
+// each updates the document and refreshes the panels it concerns.
+#pragma once
+
+#include "recorder/fills.h"
+#include "recorder/record_document.h"
+#include "recorder/recorder_kind.h"
+#include "recorder/row_layout_rules.h"
+#include "ui/window_base.h"
+
+#include <functional>
+
+class QLabel;
+
+namespace vantrel {
+
+class PanelBar;
+class RecordGrid;
+class RecordTableModel;
+class RecorderDialogs;
+
+class RecorderWindow : public WindowBase {
+    Q_OBJECT
+  public:
+    RecorderWindow(UserDialogs& dialogs, RecorderKind kind);
+    ~RecorderWindow() override;
+
+    // The dialogs the row, format, data and properties commands open.
+    void setRecorderDialogs(RecorderDialogs& dialogs) { recorderDialogs_ = &dialogs; }
+
+    RecorderKind kind() const { return kind_; }
+    const RecorderKindInfo& info() const { return kindInfo(kind_); }
+    RecordDocument& document() { return document_; }
+    const RecordDocument& document() const { return document_; }
+    // The document's table. A command that writes it directly calls tableChanged() after.
+    RecordTable& table() { return document_.table; }
+    const RecordTable& table() const { return document_.table; }
+
+    // ---- what the dialogs ask for --------------------------------------------------------
+
+    // Inserts `count` empty rows before data row `at`.
+    void insertRows(int at, int count);
+    // Deletes data rows first..last.
+    void deleteRows(int first, int last);
+    void setColumnWidths(const std::array<int, 4>& widths);
+    // A row height, or a table height or width: the window grows or shrinks with its table.
+    void setSize(SizeSetting setting, int pixels);
+    // The properties as they stand in the title line and the intro panel, which is what the
+    // properties dialog shows and resets to.
+    DocumentProperties shownProperties() const;
+    void setProperties(const DocumentProperties& properties);
+    // Runs a fill on the table, told the row total the dialog was opened with, and shows
+    // what it wrote, also when it fails midway.
+    void fill(int rowTotal, const std::function<void(const FillTarget&)>& fill);
+
+    // ---- keeping the view in step --------------------------------------------------------
+
+    // Tells the view that a command wrote the store directly: cells, RowCount or both.
+    // The current cell stays on a data row.
+    void tableChanged();
+    // Pushes the layout (height, width, row height, column widths) to the view.
+    void applyLayout();
+    // The window's outer size, frame included; the window is centred again.
+    void setOuterSize(int height, int width);
+    int outerHeight() const;
+    int outerWidth() const;
+
+    // The row of the current cell, always a data row; setting it clamps to 1..n.
+    int currentRow() const;
+    void setCurrentRow(int row);
+
+    // Status panels, each rebuilt from the current values.
+    void refreshRowTotalPanel();     // sizeBar 0
+    void refreshTableHeightPanel();  // sizeBar 1
+    void refreshTableWidthPanel();   // sizeBar 2
+    void refreshRowHeightPanel();    // sizeBar 3
+    void refreshLayoutPanels();      // sizeBar 1..3
+    void refreshColumnWidthPanels(); // columnWidthBar 1..4
+    void refreshIntroPanel();        // introBar 0, from the Intro property
+
+    // The title line and the intro panel, as the properties and file commands write them.
+    QString titleLine() const;
+    void setTitleLine(const QString& text);
+    QString introPanel() const;
+    void setIntroPanel(const QString& text);
+
+    // The controls; their object names are the design's short names.
+    QLabel* titleLabel = nullptr;       // title
+    RecordGrid* grid = nullptr;         // tavke
+    PanelBar* sizeBar = nullptr;        // stat1: row total, table height and width, row height
+    PanelBar* columnWidthBar = nullptr; // stat2: the four column widths
+    PanelBar* introBar = nullptr;       // stat3: the intro
+
+    // ---- the menu commands ---------------------------------------------------------------
+
+    void openRecordFile();       // 打开
+    void saveRecordFile();       // 保存
+    void appendRecordFile();     // 添加
+    void showProperties();       // 属性
+    void clearData();            // 清除
+    void addRow();               // 添加一行
+    void deleteRow();            // 删除一行
+    void deleteAllRows();        // 删除所有行
+    void showNumbers();          // 显示编号
+    void hideNumbers();          // 隐藏编号
+    void restoreDefaultFormat(); // 恢复默认格式
+
+    // The cell-edit notification: runs the kind's result rule for the user's edit of a cell.
+    void onCellEdited(int column, int row, const QString& text);
+
+  protected:
+    void buildContents() override;
+    void onShow() override;
+    bool event(QEvent* event) override;
+
+  private:
+    void createTitleAndTable();
+    void createStatusBars();
+    void createMenus();
+    void placeStatusBars();
+    void applyColumnWidths();
+    void keepColumnWidth(int section, int width);
+    void finishRowCommand();
+    RecorderDialogs& recorderDialogs() const;
+
+    RecorderKind kind_;
+    RecordDocument document_;
+    RecorderDialogs* recorderDialogs_ = nullptr;
+    RecordTableModel* model_ = nullptr;
+    bool applyingLayout_ = false;
+};
+
+} // namespace vantrel

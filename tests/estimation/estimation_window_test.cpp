@@ -1,0 +1,325 @@
+#include "estimation/estimation_window.h"
+
+#include "estimation/results_area.h"
+#include "support/ui_driver.h"
+#include "ui/prompted_field.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <gtest/gtest.h>
+
+namespace vantrel {
+namespace {
+
+using namespace testing;
+
+const QString kSeparator(50, QLatin1Char('*'));
+
+class EstimationWindowTest : public ::testing::Test {
+  protected:
+    App app;
+    EstimationWindow& estimation = app.windows->estimation();
+    QTemporaryDir folder;
+
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        estimation.showWindow();
+    }
+
+    void enter(PromptedField* field, const QString& text) {
+        focus(field);
+        type(field, text);
+    }
+    void estimate(const QString& radicand, const QString& index) {
+        enter(estimation.radicandField, radicand);
+        enter(estimation.indexField, index);
+        click(estimation.startButton);
+    }
+    void clearField(PromptedField* field) {
+        focus(field);
+        type(field, QString(field->text().size(), QChar(8)));
+    }
+
+    QString file(const char* name) const { return folder.filePath(QString::fromUtf8(name)); }
+    static QByteArray contents(const QString& path) {
+        QFile in(path);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("<unreadable>");
+    }
+    static void write(const QString& path, const QByteArray& bytes) {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    }
+    // Runs a menu item that shows a file dialog, answering it with `answer` (empty cancels).
+    void withFile(const char* item, const QString& answer) {
+        app.dialogs.fileAnswers.push_back(answer);
+        trigger(&estimation, item);
+    }
+    const ResultLines& lines() const { return estimation.results->lines(); }
+};
+
+TEST_F(EstimationWindowTest, OpensWithTheRadicandFocusedAndTheDefaults) {
+    // The offscreen platform activates nothing by itself; a desktop activates the new window.
+    QApplication::setActiveWindow(&estimation);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(estimation.focusWidget(), estimation.radicandField);
+    EXPECT_EQ(estimation.radicandField->text(), "");
+    EXPECT_EQ(estimation.indexField->text(), "请输入根指数");
+    EXPECT_EQ(estimation.indexField->palette().color(QPalette::Text), PromptedField::promptColor());
+    EXPECT_EQ(estimation.boundField->text(), "0.1");
+    EXPECT_EQ(estimation.boundCaption->text(), "误差小于");
+    EXPECT_TRUE(estimation.boundCaption->isReadOnly());
+    EXPECT_TRUE(estimation.results->isReadOnly());
+    EXPECT_EQ(estimation.results->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(estimation.results->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(estimation.results->width(), 577);
+    EXPECT_EQ(estimation.client()->size(), QSize(643, 346));
+}
+
+TEST_F(EstimationWindowTest, TabGoesThroughTheFieldsInOrder) {
+    const QWidget* expected[] = {estimation.indexField, estimation.boundCaption, estimation.boundField,
+                                 estimation.startButton, estimation.results};
+    // Tab skips the children that take no focus, such as the scroll bars.
+    auto nextTabStop = [](const QWidget* widget) {
+        QWidget* next = widget->nextInFocusChain();
+        while (!(next->focusPolicy() & Qt::TabFocus))
+            next = next->nextInFocusChain();
+        return next;
+    };
+    const QWidget* current = estimation.radicandField;
+    for (const QWidget* next : expected) {
+        EXPECT_EQ(nextTabStop(current), next) << "after " << current->objectName().toStdString();
+        current = next;
+    }
+}
+
+TEST_F(EstimationWindowTest, StartingWithUntouchedFieldsWarnsAboutTheRadicand) {
+    click(estimation.startButton);
+    ASSERT_EQ(app.dialogs.shown.size(), 1u);
+    EXPECT_EQ(app.dialogs.last().title, "警告");
+    EXPECT_EQ(app.dialogs.last().text, "被开方数不能为空！");
+    EXPECT_TRUE(lines().empty());
+}
+
+TEST_F(EstimationWindowTest, EachStartAppendsOneReport) {
+    estimate("2", "2");
+    ASSERT_EQ(lines().size(), 12u);
+    EXPECT_EQ(lines()[1], "x^2=2.\n");
+    EXPECT_EQ(lines()[11], "→因此x大约是-1.41或-1.42。");
+    // The heading's own line feed shows as an empty line.
+    EXPECT_EQ(estimation.results->document()->blockCount(), 13);
+    EXPECT_TRUE(estimation.results->toPlainText().startsWith(kSeparator + "\nx^2=2.\n\n如果x为正数："));
+
+    click(estimation.startButton);
+    EXPECT_EQ(lines().size(), 24u);
+    EXPECT_EQ(lines()[12], kSeparator.toStdString());
+    EXPECT_TRUE(app.dialogs.shown.empty());
+}
+
+TEST_F(EstimationWindowTest, ANewReportIsShownFromItsSeparator) {
+    estimate("2", "2");
+    click(estimation.startButton);
+    QCoreApplication::processEvents();
+    ResultsArea& area = *estimation.results;
+    EXPECT_GT(area.verticalScrollBar()->value(), 0);
+    const QTextBlock top = area.cursorForPosition(QPoint(4, 4)).block();
+    EXPECT_EQ(top.blockNumber(), 13); // the second report's separator
+    EXPECT_EQ(top.text(), kSeparator);
+}
+
+TEST_F(EstimationWindowTest, FailuresAndWarningsAppendNothing) {
+    estimate("2", "2");
+    clearField(estimation.radicandField);
+    type(estimation.radicandField, "12-");
+    click(estimation.startButton);
+    EXPECT_EQ(app.dialogs.last().title, "Vantrel");
+    EXPECT_EQ(app.dialogs.last().text, "'12-' is not a valid floating point value.");
+    clearField(estimation.radicandField);
+    enter(estimation.radicandField, "4");
+    click(estimation.startButton);
+    EXPECT_EQ(app.dialogs.last().text, "不能对有理数进行估算！");
+    EXPECT_EQ(lines().size(), 12u);
+}
+
+TEST_F(EstimationWindowTest, ErrorBoundTakesOnesZerosAndOnePoint) {
+    enter(estimation.boundField, "2-.");
+    EXPECT_EQ(estimation.boundField->text(), "0.1");
+    clearField(estimation.boundField);
+    type(estimation.boundField, "0.0.21");
+    EXPECT_EQ(estimation.boundField->text(), "0.01");
+
+    struct Leave {
+        const char* typed;
+        const char* shown;
+    };
+    for (const Leave& c : {Leave{"0", "0.1"}, Leave{"", "0.1"}, Leave{"0.0", "0.0"}, Leave{"1", "1"}}) {
+        clearField(estimation.boundField);
+        type(estimation.boundField, QString::fromUtf8(c.typed));
+        focus(estimation.startButton);
+        EXPECT_EQ(estimation.boundField->text(), c.shown) << "left with '" << c.typed << "'";
+        EXPECT_EQ(estimation.boundField->palette().color(QPalette::Text), QColor(Qt::black));
+    }
+}
+
+TEST_F(EstimationWindowTest, BracketsBeyondSixtyFourBitsAreRefusedWithAWarning) {
+    clearField(estimation.boundField);
+    type(estimation.boundField, "0.100101100001");
+    estimate("1000001", "2");
+    EXPECT_EQ(app.dialogs.last().title, "警告");
+    EXPECT_EQ(app.dialogs.last().text, "被开方数过大或误差过小，无法估算！");
+    EXPECT_TRUE(lines().empty());
+}
+
+TEST_F(EstimationWindowTest, ABoundOfZeroPointZeroEndsInADivisionByZero) {
+    clearField(estimation.boundField);
+    type(estimation.boundField, "0.0");
+    estimate("2", "2");
+    EXPECT_EQ(app.dialogs.last().text, "Floating point division by zero.");
+    EXPECT_TRUE(lines().empty());
+}
+
+TEST_F(EstimationWindowTest, PassingThroughTheCaptionLeavesTheIndexPrompt) {
+    focus(estimation.indexField);
+    focus(estimation.boundCaption);
+    focus(estimation.boundField);
+    EXPECT_EQ(estimation.indexField->text(), "请输入根指数");
+    EXPECT_EQ(estimation.indexField->palette().color(QPalette::Text), PromptedField::promptColor());
+}
+
+TEST_F(EstimationWindowTest, MenuItemsHaveTheirCaptionsAndShortcuts) {
+    struct Item {
+        const char* name;
+        const char* caption;
+        const char* shortcut;
+    };
+    for (const Item& item : {Item{"reading", "读取(&R)", "F5"}, Item{"saving", "保存(&S)", "F3"},
+                             Item{"adding", "添加(&A)", "F6"}, Item{"clearing", "清除(&C)", "F4"}}) {
+        QAction* found = action(&estimation, item.name);
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->text(), QString::fromUtf8(item.caption));
+        EXPECT_EQ(found->shortcut(), QKeySequence(QString::fromLatin1(item.shortcut)));
+    }
+}
+
+TEST_F(EstimationWindowTest, CancellingAFileDialogChangesNothing) {
+    estimate("2", "2");
+    for (const char* item : {"reading", "saving", "adding"})
+        withFile(item, QString());
+    EXPECT_EQ(lines().size(), 12u);
+    EXPECT_TRUE(app.dialogs.shown.empty());
+    const QStringList filters{"求根结果文件(*.rtresult)", "文本文件(*.txt)"};
+    ASSERT_EQ(app.dialogs.openRequests.size(), 2u);
+    ASSERT_EQ(app.dialogs.saveRequests.size(), 1u);
+    EXPECT_EQ(app.dialogs.openRequests[0].filters, filters);
+    EXPECT_FALSE(app.dialogs.openRequests[0].mustExist);
+    EXPECT_EQ(app.dialogs.saveRequests[0].filters, filters);
+    EXPECT_EQ(app.dialogs.saveRequests[0].fileName, "求根结果.rtresult");
+    EXPECT_EQ(app.dialogs.saveRequests[0].defaultSuffix, "rtresult");
+}
+
+TEST_F(EstimationWindowTest, SavingWritesTwelveLinesThatReadBackAsThirteen) {
+    estimate("2", "2");
+    const QString saved = file("结果.rtresult");
+    withFile("saving", saved);
+    EXPECT_EQ(app.dialogs.last().icon, MessageIcon::Information);
+    EXPECT_EQ(app.dialogs.last().title, "保存成功");
+    EXPECT_EQ(app.dialogs.last().text, "求根结果保存成功！");
+    const QByteArray bytes = contents(saved);
+    EXPECT_EQ(bytes.count("\r\n"), 12);
+    EXPECT_TRUE(bytes.startsWith(kSeparator.toLatin1() + "\r\nx^2=2.\n\r\n"));
+    EXPECT_TRUE(bytes.endsWith("\r\n"));
+
+    withFile("reading", saved);
+    ASSERT_EQ(lines().size(), 13u);
+    EXPECT_EQ(lines()[1], "x^2=2.");
+    EXPECT_EQ(lines()[2], "");
+    // Read replaces: a second read leaves one copy.
+    withFile("reading", saved);
+    EXPECT_EQ(lines().size(), 13u);
+    EXPECT_EQ(estimation.results->document()->blockCount(), 13);
+}
+
+TEST_F(EstimationWindowTest, AddingTwiceAppendsTwoCopiesAfterThePresentText) {
+    const QString added = file("added.txt");
+    write(added, "\xD2\xF2\xCE\xAA\r\nlast line without an end");
+    estimate("2", "2");
+    withFile("adding", added);
+    withFile("adding", added);
+    ASSERT_EQ(lines().size(), 16u);
+    EXPECT_EQ(lines()[12], "因为");
+    EXPECT_EQ(lines()[15], "last line without an end");
+    EXPECT_EQ(estimation.results->document()->blockCount(), 17);
+    EXPECT_TRUE(app.dialogs.shown.empty());
+}
+
+TEST_F(EstimationWindowTest, EmptyLinesStayVisibleWhenMoreAreAdded) {
+    const QString blank = file("blank.txt");
+    write(blank, "\r\n");
+    withFile("adding", blank);
+    withFile("adding", blank);
+    EXPECT_EQ(lines(), (ResultLines{"", ""}));
+    EXPECT_EQ(estimation.results->document()->blockCount(), 2);
+}
+
+TEST_F(EstimationWindowTest, AFileThatCannotBeReadLeavesTheResultsAsTheyWere) {
+    estimate("2", "2");
+    const QString missing = file("missing.rtresult");
+    for (const char* item : {"reading", "adding"}) {
+        withFile(item, missing);
+        EXPECT_EQ(app.dialogs.last().title, "Vantrel");
+        EXPECT_EQ(app.dialogs.last().icon, MessageIcon::Error);
+        EXPECT_EQ(app.dialogs.last().text,
+                  "Cannot open file \"" + missing + "\". No such file or directory.");
+        EXPECT_EQ(lines().size(), 12u) << item;
+    }
+}
+
+TEST_F(EstimationWindowTest, AFailedSaveShowsTheErrorAndNoSuccess) {
+    estimate("2", "2");
+    const QString target = file("no-folder/结果.rtresult");
+    withFile("saving", target);
+    ASSERT_EQ(app.dialogs.shown.size(), 1u);
+    EXPECT_EQ(app.dialogs.last().text, "Cannot create file \"" + target + "\". No such file or directory.");
+    EXPECT_EQ(lines().size(), 12u);
+}
+
+TEST_F(EstimationWindowTest, WrappedLinesAreSavedWhole) {
+    const QByteArray longLine(3000, '9');
+    const QString source = file("long.txt");
+    write(source, longLine + "\r\n");
+    withFile("adding", source);
+    const QString saved = file("long.rtresult");
+    withFile("saving", saved);
+    EXPECT_EQ(contents(saved), longLine + "\r\n");
+}
+
+TEST_F(EstimationWindowTest, SavingAnEmptyTextWritesAnEmptyFileAndClearingEmpties) {
+    estimate("2", "2");
+    trigger(&estimation, "clearing");
+    EXPECT_TRUE(lines().empty());
+    EXPECT_TRUE(estimation.results->toPlainText().isEmpty());
+    const QString saved = file("empty.rtresult");
+    withFile("saving", saved);
+    EXPECT_TRUE(QFile::exists(saved));
+    EXPECT_EQ(contents(saved), QByteArray());
+    withFile("reading", saved);
+    EXPECT_TRUE(lines().empty());
+}
+
+TEST_F(EstimationWindowTest, HidingAndShowingKeepsFieldsAndResults) {
+    estimate("2", "2");
+    estimation.close();
+    estimation.showWindow();
+    EXPECT_EQ(estimation.radicandField->text(), "2");
+    EXPECT_EQ(lines().size(), 12u);
+}
+
+} // namespace
+} // namespace vantrel

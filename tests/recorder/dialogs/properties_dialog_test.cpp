@@ -1,0 +1,138 @@
+#include "recorder/dialogs/properties_dialog.h"
+
+#include "recorder/panel_bar.h"
+#include "recorder/recorder_window.h"
+#include "support/ui_driver.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace vantrel {
+namespace {
+
+using namespace testing;
+
+class PropertiesDialogTest : public ::testing::Test {
+  protected:
+    App app;
+    RecorderWindow& power = app.windows->powerRecorder();
+    RecorderWindow& root = app.windows->rootRecorder();
+    PropertiesDialog& dialog = built(app.windows->propertiesDialog());
+
+    void SetUp() override {
+        power.showWindow();
+        root.showWindow();
+    }
+    QStringList fields() const {
+        return {dialog.titleField->text(), dialog.subjectField->text(), dialog.authorField->text(),
+                dialog.introField->toPlainText()};
+    }
+    void fill(const QString& title, const QString& subject, const QString& author, const QString& intro) {
+        dialog.titleField->setText(title);
+        dialog.subjectField->setText(subject);
+        dialog.authorField->setText(author);
+        dialog.introField->setPlainText(intro);
+    }
+};
+
+TEST_F(PropertiesDialogTest, FirstOpeningShowsTheStartTexts) {
+    EXPECT_EQ(dialog.windowTitle(), "文件属性 - xx记录器 - Vantrel V1.2");
+    trigger(&power, "propertyshowing");
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.caller(), &power);
+    EXPECT_EQ(dialog.windowTitle(), "文件属性 - 乘方记录器 - Vantrel V1.2");
+    EXPECT_EQ(fields(), QStringList({"乘方记录器", "", "", "乘方记录器 "}));
+    EXPECT_EQ(power.document().properties.title, "乘方记录器");
+    EXPECT_EQ(root.document().properties.title, "");
+}
+
+TEST_F(PropertiesDialogTest, ConfirmingEmptyFieldsGivesTheDefaults) {
+    trigger(&root, "propertyshowing");
+    fill("", "", "", "");
+    click(dialog.okButton);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(root.titleLabel->text(), "开方记录器");
+    EXPECT_EQ(root.introBar->text(0), "简介：开方记录器");
+    EXPECT_EQ(root.document().properties.subject, "");
+}
+
+TEST_F(PropertiesDialogTest, ConfirmingUpdatesOnlyTheOpenersKind) {
+    trigger(&root, "propertyshowing");
+    fill("实验一", "幂", "", "第一组");
+    click(dialog.okButton);
+    const DocumentProperties& stored = root.document().properties;
+    EXPECT_EQ(stored.title, "实验一");
+    EXPECT_EQ(stored.subject, "幂");
+    EXPECT_EQ(stored.author, "");
+    EXPECT_EQ(stored.intro, "第一组");
+    EXPECT_EQ(root.titleLabel->text(), "实验一");
+    EXPECT_EQ(root.introBar->text(0), "简介：第一组");
+    EXPECT_EQ(power.titleLabel->text(), "乘方记录器");
+    EXPECT_EQ(power.document().properties.subject, "");
+}
+
+TEST_F(PropertiesDialogTest, OpeningDropsOnlyTheFirstIntroPrefix) {
+    power.setIntroPanel("简介：简介：x");
+    trigger(&power, "propertyshowing");
+    EXPECT_EQ(dialog.introField->toPlainText(), "简介：x");
+}
+
+TEST_F(PropertiesDialogTest, CancelKeepsTheStoredValues) {
+    trigger(&power, "propertyshowing");
+    fill("甲", "乙", "丙", "丁");
+    click(dialog.okButton);
+    trigger(&power, "propertyshowing");
+    fill("changed", "changed", "changed", "changed");
+    click(dialog.cancelButton);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(power.titleLabel->text(), "甲");
+    trigger(&power, "propertyshowing");
+    EXPECT_EQ(fields(), QStringList({"甲", "乙", "丙", "丁"}));
+}
+
+TEST_F(PropertiesDialogTest, ResetReloadsFromTheRecorder) {
+    trigger(&power, "propertyshowing");
+    fill("甲", "乙", "丙", "丁");
+    click(dialog.okButton);
+    trigger(&power, "propertyshowing");
+    fill("x", "y", "z", "w");
+    click(dialog.resetButton);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(fields(), QStringList({"甲", "乙", "丙", "丁"}));
+}
+
+TEST_F(PropertiesDialogTest, ASecondOpeningWhileVisibleKeepsTheFieldsAndRetargets) {
+    trigger(&power, "propertyshowing");
+    fill("共用", "", "", "");
+    trigger(&root, "propertyshowing");
+    EXPECT_EQ(dialog.titleField->text(), "共用");
+    EXPECT_EQ(dialog.windowTitle(), "文件属性 - 开方记录器 - Vantrel V1.2");
+    click(dialog.okButton);
+    EXPECT_EQ(root.titleLabel->text(), "共用");
+    EXPECT_EQ(power.titleLabel->text(), "乘方记录器");
+}
+
+TEST_F(PropertiesDialogTest, AMultiLineIntroComesBackWhole) {
+    trigger(&power, "propertyshowing");
+    fill("", "", "", "第一行\n第二行");
+    click(dialog.okButton);
+    EXPECT_EQ(power.introBar->text(0), "简介：第一行\n第二行");
+    EXPECT_EQ(power.introBar->panel(0)->text(), "简介：第一行 第二行");
+    trigger(&power, "propertyshowing");
+    EXPECT_EQ(dialog.introField->toPlainText(), "第一行\n第二行");
+}
+
+TEST_F(PropertiesDialogTest, WithoutAnOpenerItAppliesNothing) {
+    dialog.showWindow();
+    fill("x", "", "", "");
+    click(dialog.okButton);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(power.titleLabel->text(), "乘方记录器");
+    EXPECT_EQ(root.titleLabel->text(), "开方记录器");
+}
+
+} // namespace
+} // namespace vantrel

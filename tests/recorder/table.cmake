@@ -1,4 +1,0 @@
-vantrel_core_test(record_table_test record_table_test.cpp)
-vantrel_core_test(packed_texts_test packed_texts_test.cpp)
-vantrel_core_test(result_rules_test result_rules_test.cpp)
-vantrel_ui_test(recorder_window_test recorder_window_test.cpp)
