@@ -56,14 +56,6 @@ std::size_t utf8SequenceLength(std::string_view rest) {
     return length;
 }
 
-std::size_t gbkSequenceLength(std::string_view rest) {
-    const auto lead = static_cast<unsigned char>(rest.front());
-    if (!isGbkLeadByte(lead) || rest.size() < 2) return 1;
-    const auto trail = static_cast<unsigned char>(rest[1]);
-    // A lead byte followed by a byte that cannot trail it spoils only itself.
-    return (trail >= 0x40 && trail <= 0xFE && trail != 0x7F) ? 2 : 1;
-}
-
 } // namespace
 
 std::string utf8ToGbk(std::string_view utf8) {
@@ -73,7 +65,8 @@ std::string utf8ToGbk(std::string_view utf8) {
 
 std::string gbkToUtf8(std::string_view gbk) {
     static Converter converter("UTF-8", "CP936");
-    return converter.convert(gbk, "\xEF\xBF\xBD", gbkSequenceLength);
+    return converter.convert(gbk, "\xEF\xBF\xBD",
+                             [](std::string_view rest) { return gbkCharacterLength(rest, 0); });
 }
 
 } // namespace vantrel

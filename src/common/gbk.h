@@ -1,6 +1,7 @@
 // Conversion between the program's UTF-8 strings and the GBK code page of its files.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,15 @@ std::string gbkToUtf8(std::string_view gbk);
 // 0x40..0xFE, "[", "\", "]" and ASCII letters included).
 inline bool isGbkLeadByte(unsigned char byte) {
     return byte >= 0x81 && byte <= 0xFE;
+}
+
+// The length in bytes of the character at text[at]: 2 for a lead byte followed by a byte
+// that can trail it (0x40..0xFE but 0x7F), else 1. A lead byte before a byte that cannot
+// trail it, or at the end of the text, spoils only itself.
+inline std::size_t gbkCharacterLength(std::string_view text, std::size_t at) {
+    if (!isGbkLeadByte(static_cast<unsigned char>(text[at])) || at + 1 >= text.size()) return 1;
+    const auto trail = static_cast<unsigned char>(text[at + 1]);
+    return (trail >= 0x40 && trail <= 0xFE && trail != 0x7F) ? 2 : 1;
 }
 
 } // namespace vantrel

@@ -20,14 +20,6 @@ bool isAscii(std::string_view text) {
     return true;
 }
 
-// The length of the GBK character at text[i]: 2 for a lead byte with a valid second byte.
-// Line ends and "=" are below 0x40, so they can never be the second byte of a character.
-std::size_t gbkCharLength(std::string_view text, std::size_t i) {
-    if (!isGbkLeadByte(static_cast<unsigned char>(text[i])) || i + 1 >= text.size()) return 1;
-    const auto trail = static_cast<unsigned char>(text[i + 1]);
-    return (trail >= 0x40 && trail <= 0xFE && trail != 0x7F) ? 2 : 1;
-}
-
 char foldCase(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
@@ -39,7 +31,7 @@ std::uint64_t hashName(std::string_view name) {
         hash *= 1099511628211ull;
     };
     for (std::size_t i = 0; i < name.size();) {
-        const std::size_t length = gbkCharLength(name, i);
+        const std::size_t length = gbkCharacterLength(name, i);
         if (length == 2) {
             mix(name[i]);
             mix(name[i + 1]);
@@ -76,7 +68,7 @@ std::string_view cutValue(std::string_view value) {
     if (value.size() <= IniFile::kMaxValueBytes) return value;
     std::size_t end = 0;
     while (end < value.size()) {
-        const std::size_t next = end + gbkCharLength(value, end);
+        const std::size_t next = end + gbkCharacterLength(value, end);
         if (next > IniFile::kMaxValueBytes) break;
         end = next;
     }
@@ -148,7 +140,7 @@ void appendEntry(std::string& out, const IniEntry& entry) {
 bool gbkNamesEqualIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size();) {
-        const std::size_t length = gbkCharLength(a, i);
+        const std::size_t length = gbkCharacterLength(a, i);
         if (length == 2) {
             if (a[i] != b[i] || a[i + 1] != b[i + 1]) return false;
         } else if (foldCase(a[i]) != foldCase(b[i])) {
@@ -229,7 +221,7 @@ void IniFile::forEachSection(std::string_view bytes, const std::function<bool(co
         const std::size_t nameBegin = bracket + 1 - line.begin;
         std::size_t end = nameBegin;
         while (end < content.size() && content[end] != ']')
-            end += gbkCharLength(content, end);
+            end += gbkCharacterLength(content, end);
         const std::string_view name = trimBlanks(content.substr(nameBegin, end - nameBegin));
 
         if (name.size() > UINT32_MAX) throw std::length_error("section name too long");

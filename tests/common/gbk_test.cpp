@@ -39,5 +39,28 @@ TEST(Gbk, SecondBytesMayLookLikeAscii) {
     EXPECT_EQ(gbkToUtf8(gbk), "乕乗乚癆");
 }
 
+TEST(Gbk, CharacterLengths) {
+    const struct {
+        std::string_view text;
+        std::size_t at;
+        std::size_t expected;
+    } cases[] = {
+        {"a\x81", 0, 1},    // ASCII, whatever follows
+        {"\x81\x40", 0, 2}, // the lowest lead and trail bytes
+        {"\xFE\xFE", 0, 2}, // the highest
+        {"\x80\x40", 0, 1}, // 0x80 leads nothing
+        {"\xFF\x40", 0, 1}, // nor does 0xFF
+        {"\x81\x3F", 0, 1}, // a trail byte too low
+        {"\x81\x7F", 0, 1}, // 0x7F, the one gap among the trail bytes
+        {"\x81\xFF", 0, 1}, // a trail byte too high
+        {"\x81\n", 0, 1},   // a line end never ends a character
+        {"x\x81", 1, 1},    // a lead byte at the end of the text
+        {"x\x81[y", 1, 2},  // a trail byte that looks like ASCII
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(gbkCharacterLength(c.text, c.at), c.expected)
+            << testing::PrintToString(c.text) << " at " << c.at;
+}
+
 } // namespace
 } // namespace vantrel
