@@ -1,6 +1,8 @@
 // The INI reader and the in-place update: no input may crash them, a key written must read
 // back as written, and the sections the update does not write must read as before.
-#include "recorder/ini_file.h"
+#include "ini/ini_file.h"
+#include "ini/ini_scanner.h"
+#include "ini/ini_update.h"
 
 #include <cstdlib>
 #include <string>

@@ -3,6 +3,8 @@
 #include "common/failure.h"
 #include "common/file_io.h"
 #include "common/number_text.h"
+#include "ini/ini_scanner.h"
+#include "ini/ini_update.h"
 
 #include <algorithm>
 #include <array>

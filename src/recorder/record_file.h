@@ -10,8 +10,8 @@
 // rewrites it.
 #pragma once
 
+#include "ini/ini_file.h"
 #include "recorder/document_properties.h"
-#include "recorder/ini_file.h"
 #include "recorder/record_table.h"
 #include "recorder/recorder_kind.h"
 
