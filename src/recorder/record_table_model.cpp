@@ -1,13 +1,9 @@
 #include "recorder/record_table_model.h"
 
 #include "recorder/record_table.h"
+#include "ui/qt_text.h"
 
 namespace vantrel {
-namespace {
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-} // namespace
 
 RecordTableModel::RecordTableModel(RecordTable& table, QObject* parent)
     : QAbstractTableModel(parent), table_(table), shownRows_(table.dataRows()) {}
@@ -22,13 +18,13 @@ int RecordTableModel::columnCount(const QModelIndex& parent) const {
 
 QVariant RecordTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
-    return toQString(table_.cell(index.column() + 1, index.row() + 1));
+    return qt(table_.cell(index.column() + 1, index.row() + 1));
 }
 
 QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
-    if (orientation == Qt::Horizontal) return toQString(table_.cell(section + 1, 0));
-    return toQString(table_.cell(0, section + 1));
+    if (orientation == Qt::Horizontal) return qt(table_.cell(section + 1, 0));
+    return qt(table_.cell(0, section + 1));
 }
 
 Qt::ItemFlags RecordTableModel::flags(const QModelIndex& index) const {
