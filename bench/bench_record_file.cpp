@@ -21,14 +21,23 @@ namespace {
 
 constexpr int kRows = 1'000'000;
 
+// The folder of the benchmark's files, removed when the process ends: every repetition of
+// every benchmark finds it in place.
 std::string benchFolder() {
-    static const std::string folder = [] {
-        const auto path =
-            std::filesystem::temp_directory_path() / ("vantrel-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(path);
-        return path.string();
-    }();
-    return folder;
+    struct Folder {
+        std::string path;
+        Folder()
+            : path((std::filesystem::temp_directory_path() / ("vantrel-bench-" + std::to_string(::getpid())))
+                       .string()) {
+            std::filesystem::create_directories(path);
+        }
+        ~Folder() {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    };
+    static const Folder folder;
+    return folder.path;
 }
 
 std::string recordPath() {
@@ -111,7 +120,6 @@ void BM_SaveNewFile(benchmark::State& state) {
         state.ResumeTiming();
         saveRecordFile(path, table, properties);
     }
-    std::filesystem::remove_all(benchFolder());
 }
 
 BENCHMARK(BM_OpenRecordFile)->Unit(benchmark::kMillisecond)->Iterations(5);
