@@ -56,10 +56,6 @@ void WindowSet::connectWindows() {
     rootRecorder_->setRecorderDialogs(*this);
 }
 
-RecorderWindow& WindowSet::recorder(RecorderKind kind) const {
-    return kind == RecorderKind::Power ? *powerRecorder_ : *rootRecorder_;
-}
-
 void WindowSet::openAddRows(RecorderWindow& recorder) {
     addRowsDialog_->openFrom(recorder);
 }

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "recorder/recorder_dialogs.h"
-#include "recorder/recorder_kind.h"
 #include "ui/window_base.h"
 
 #include <memory>
@@ -41,7 +40,6 @@ class WindowSet final : private RecorderDialogs {
     EstimationWindow& estimation() const { return *estimation_; }
     RecorderWindow& powerRecorder() const { return *powerRecorder_; }
     RecorderWindow& rootRecorder() const { return *rootRecorder_; }
-    RecorderWindow& recorder(RecorderKind kind) const;
     HelpWindow& help() const { return *help_; }
     SizeDialog& sizeDialog() const { return *sizeDialog_; }
     ColumnWidthsDialog& columnWidthsDialog() const { return *columnWidthsDialog_; }
