@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk qt6-translations-l10n
   xvfb xauth
-  desktop-file-utils dpkg-dev fakeroot
+  desktop-file-utils dpkg-dev fakeroot lintian appstream
   clang-format-14 git
 )
 

@@ -37,8 +37,8 @@ void prepareApplication(QApplication& application) {
     // Qt adopts the desktop locale; number reading and formatting always use ".".
     std::setlocale(LC_NUMERIC, "C");
     application.setApplicationName(QStringLiteral("Vantrel"));
-    // Ties the windows to the installed vantrel.desktop entry (its name and icon).
-    QGuiApplication::setDesktopFileName(QStringLiteral("vantrel"));
+    // Ties the windows to the installed desktop entry, <app id>.desktop (its name and icon).
+    QGuiApplication::setDesktopFileName(QStringLiteral(VANTREL_APP_ID));
     QApplication::setWindowIcon(applicationIcon());
     installFontSubstitutions();
     // Qt's own texts (the buttons of message boxes, the file dialogs) in Chinese, like the
