@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "ui/fonts.h"
+#include "ui/look.h"
 
 #include <QApplication>
 #include <QFile>
@@ -40,6 +41,7 @@ void prepareApplication(QApplication& application) {
     // Ties the windows to the installed desktop entry, <app id>.desktop (its name and icon).
     QGuiApplication::setDesktopFileName(QStringLiteral(VANTREL_APP_ID));
     QApplication::setWindowIcon(applicationIcon());
+    applyDesignLook(application);
     installFontSubstitutions();
     // Qt's own texts (the buttons of message boxes, the file dialogs) in Chinese, like the
     // rest of the program.

@@ -12,7 +12,8 @@ PanelBar::PanelBar(QWidget* parent, const char* name, const QString& accessibleN
     for (std::size_t i = 0; i < widths.size(); ++i) {
         auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("%1_panel%2").arg(objectName()).arg(i));
-        label->setAccessibleName(QStringLiteral("%1 第%2栏").arg(accessibleName).arg(i + 1));
+        // A screen reader reads the panel's text; where the panel sits is its description.
+        label->setAccessibleDescription(QStringLiteral("%1 第%2栏").arg(accessibleName).arg(i + 1));
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setTextFormat(Qt::PlainText);
         label->setIndent(2);

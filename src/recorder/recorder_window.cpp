@@ -51,7 +51,7 @@ void RecorderWindow::buildContents() {
 void RecorderWindow::createTitleAndTable() {
     titleLabel = new QLabel(QString::fromUtf8(info().name), client());
     titleLabel->setObjectName(QStringLiteral("title"));
-    titleLabel->setAccessibleName(QStringLiteral("标题"));
+    titleLabel->setAccessibleDescription(QStringLiteral("标题"));
     titleLabel->setFont(heitiFont(20));
     titleLabel->setAlignment(Qt::AlignCenter);
     titleLabel->setTextFormat(Qt::PlainText);

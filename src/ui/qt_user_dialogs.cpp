@@ -1,3 +1,4 @@
+#include "ui/message_box.h"
 #include "ui/user_dialogs.h"
 
 #include <QFileDialog>
@@ -36,14 +37,21 @@ std::optional<QString> runFileDialog(QWidget* parent, const FileRequest& request
 
 } // namespace
 
+std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, MessageIcon icon, const QString& title,
+                                            const QString& text, QMessageBox::StandardButtons buttons) {
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return std::make_unique<QMessageBox>(toQtIcon(icon), title, lines, buttons, parent);
+}
+
 void QtUserDialogs::message(QWidget* parent, MessageIcon icon, const QString& title, const QString& text) {
-    QMessageBox box(toQtIcon(icon), title, text, QMessageBox::Ok, parent);
-    box.exec();
+    makeMessageBox(parent, icon, title, text, QMessageBox::Ok)->exec();
 }
 
 bool QtUserDialogs::question(QWidget* parent, const QString& title, const QString& text) {
-    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok | QMessageBox::Cancel, parent);
-    return box.exec() == QMessageBox::Ok;
+    return makeMessageBox(parent, MessageIcon::Information, title, text,
+                          QMessageBox::Ok | QMessageBox::Cancel)
+               ->exec() == QMessageBox::Ok;
 }
 
 std::optional<QString> QtUserDialogs::openFile(QWidget* parent, const FileRequest& request) {

@@ -19,8 +19,15 @@ constexpr int kNoteLineHeight = 15;
 QGroupBox* groupBox(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
     auto* group = new QGroupBox(caption, parent);
     group->setObjectName(QString::fromLatin1(name));
+    setGroupTitle(group, caption);
     group->setGeometry(geometry);
     return group;
+}
+
+void setGroupTitle(QGroupBox* group, const QString& title) {
+    group->setTitle(title);
+    // Without a name of its own a group box is announced by the title of the group around it.
+    group->setAccessibleName(title);
 }
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, QRect geometry) {
@@ -74,7 +81,7 @@ void addNote(QGroupBox* group, int left, int top, const QString& firstLine, cons
     QLabel* note =
         label(group, "noticeText", firstLine + '\n' + secondLine,
               QRect(left, top + kLabelHeight + 2, group->width() - left - 8, 2 * kNoteLineHeight + 2));
-    note->setAccessibleName(QStringLiteral("注意"));
+    note->setAccessibleDescription(QStringLiteral("注意"));
 }
 
 QString twoLines(const char* first, const char* second) {

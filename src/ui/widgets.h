@@ -1,7 +1,8 @@
 // The builders every window lays its controls out with, in client pixels: group boxes,
 // labels, prompted fields, buttons, the bold "注意：" note and menus. Each gives the control
-// its short name as objectName, so tests and the behaviour texts can find it, and a name a
-// screen reader announces.
+// its short name as objectName, so tests and the behaviour texts can find it. A screen reader
+// announces a label or group by the text it shows; what the text is for, where it says more,
+// is the label's accessible description.
 #pragma once
 
 #include "common/key_filters.h"
@@ -23,6 +24,8 @@ class PromptedField;
 class WindowBase;
 
 QGroupBox* groupBox(QWidget* parent, const char* name, const QString& caption, QRect geometry);
+// A new title, which a screen reader announces too.
+void setGroupTitle(QGroupBox* group, const QString& title);
 
 // A label; an empty name leaves it unnamed.
 QLabel* label(QWidget* parent, const char* name, const QString& text, QRect geometry);

@@ -26,7 +26,7 @@ SizeDialog::SizeDialog(UserDialogs& dialogs)
     okButton = button(group, "ok", QStringLiteral("确定"), QRect(250, 21, 80, 26));
     // Two lines of 15 px: the group box's resting height shows only the first.
     note = label(group, "notice", QString(), QRect(16, 52, kClientWidth - 48, 32));
-    note->setAccessibleName(QStringLiteral("说明"));
+    note->setAccessibleDescription(QStringLiteral("说明"));
     note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     connect(okButton, &QPushButton::clicked, this, command([this] { onOkClicked(); }));
     setTabOrder(valueField, okButton);
@@ -79,7 +79,7 @@ void SizeDialog::openFrom(RecorderWindow& recorder, SizeSetting setting) {
     const SizeSettingInfo& info = sizeSettingInfo(setting);
     takeCaller(recorder);
     setWindowTitle(QString::fromUtf8(info.caption));
-    group->setTitle(QString::fromUtf8(info.groupTitle));
+    setGroupTitle(group, QString::fromUtf8(info.groupTitle));
     note->setText(twoLines(info.noteLines[0], info.noteLines[1]));
     setHeights(kOpenHeight, kOpenGroupHeight);
     setting_ = setting;
