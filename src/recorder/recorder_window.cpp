@@ -21,8 +21,10 @@
 namespace vantrel {
 namespace {
 
-constexpr int kTitleTop = 2;
-constexpr int kTitleHeight = 20;
+// The title line fills the room above the table: its 20 px font needs more than 20 px of
+// height for the glyphs' lowest row.
+constexpr int kTitleTop = 0;
+constexpr int kTitleHeight = 24;
 constexpr int kTableLeft = 16;
 constexpr int kTableTop = 24;
 
@@ -31,7 +33,10 @@ constexpr int kTableTop = 24;
 RecorderWindow::RecorderWindow(UserDialogs& dialogs, RecorderKind kind)
     : WindowBase(dialogs, QString::fromUtf8(kindInfo(kind).caption),
                  QSize(kindInfo(kind).clientWidth, kindInfo(kind).clientHeight), FrameKind::Window),
-      kind_(kind) {}
+      kind_(kind) {
+    // The window grows and shrinks with the table the user sizes, whatever the screen.
+    setScrollsWhenTooLarge(false);
+}
 
 RecorderWindow::~RecorderWindow() {
     if (!grid) return;

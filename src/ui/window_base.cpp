@@ -2,8 +2,12 @@
 
 #include <QGuiApplication>
 #include <QLayout>
+#include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
+#include <QStyle>
 #include <QWindow>
 
 namespace vantrel {
@@ -26,6 +30,47 @@ void WindowBase::setClientSize(QSize size) {
     client_->setFixedSize(size);
     // Fixed border: the window follows its client area and the user cannot resize it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    if (scrollArea_) fitToScreen();
+}
+
+void WindowBase::fitToScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!scrollsWhenTooLarge_ || !screen) return;
+    // Before the window manager has framed the window once, its frame is taken to be the
+    // style's title bar and borders.
+    QMargins frame = windowFrame();
+    if (frame.isNull()) {
+        const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+        frame = QMargins(border, style()->pixelMetric(QStyle::PM_TitleBarHeight) + border, border, border);
+    }
+    QSize room = screen->availableGeometry().size().shrunkBy(frame);
+    if (!menuBar()->actions().isEmpty()) room.rheight() -= menuBar()->sizeHint().height();
+    const QSize needed = client_->size();
+    const bool tooLarge = needed.width() > room.width() || needed.height() > room.height();
+    setScrolling(tooLarge);
+    if (!tooLarge) return;
+    // Room for the scroll bars the view needs, as far as the screen allows.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    QSize view = needed;
+    if (needed.height() > room.height()) view.rwidth() += bar;
+    if (view.width() > room.width()) view.rheight() += bar;
+    scrollArea_->setFixedSize(view.boundedTo(room));
+}
+
+void WindowBase::setScrolling(bool scrolling) {
+    if (scrolling == (scrollArea_ != nullptr)) return;
+    if (scrolling) {
+        takeCentralWidget();
+        scrollArea_ = new QScrollArea;
+        scrollArea_->setObjectName(QStringLiteral("scrolledClient"));
+        scrollArea_->setFrameShape(QFrame::NoFrame);
+        scrollArea_->setWidget(client_);
+        setCentralWidget(scrollArea_);
+    } else {
+        scrollArea_->takeWidget();
+        setCentralWidget(client_);
+        scrollArea_ = nullptr; // deleted by setCentralWidget as the former central widget
+    }
 }
 
 void WindowBase::ensureBuilt() {
@@ -70,6 +115,7 @@ QMargins WindowBase::windowFrame() const {
 
 void WindowBase::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
+        fitToScreen();
         if (!placed_) {
             adjustSize();
             centreOnDesktop();

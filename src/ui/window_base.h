@@ -9,6 +9,8 @@
 #include <QMainWindow>
 #include <functional>
 
+class QScrollArea;
+
 namespace vantrel {
 
 class UserDialogs;
@@ -53,7 +55,16 @@ class WindowBase : public QMainWindow {
 
     void setVisible(bool visible) override;
 
+    // True while the window is larger than the screen and shows its client area in a
+    // scrolling view.
+    bool scrollsItsContent() const { return scrollArea_ != nullptr; }
+
   protected:
+    // Windows that size themselves to what the user asks for (the recorders follow their
+    // table) keep their full size on any screen; every other window scrolls its content
+    // where its fixed size would run off the screen.
+    void setScrollsWhenTooLarge(bool scrolls) { scrollsWhenTooLarge_ = scrolls; }
+
     // Creates the window's controls, once. Start-up creates every window but shows only the
     // main one, so windows that most sessions never open build their controls here instead
     // of in the constructor; the others keep this empty.
@@ -63,8 +74,13 @@ class WindowBase : public QMainWindow {
     void showEvent(QShowEvent* event) override;
 
   private:
+    void fitToScreen();
+    void setScrolling(bool scrolling);
+
     UserDialogs& dialogs_;
     QWidget* client_;
+    QScrollArea* scrollArea_ = nullptr;
+    bool scrollsWhenTooLarge_ = true;
     bool built_ = false;
     bool placed_ = false;
     mutable QMargins lastFrame_;

@@ -10,7 +10,7 @@
 namespace vantrel {
 
 IncrementingFillDialog::IncrementingFillDialog(UserDialogs& dialogs)
-    : FillDialog(dialogs, QStringLiteral("请输入要添加的值的基数、递增值与添加值的区域"), QSize(420, 250),
+    : FillDialog(dialogs, QStringLiteral("请输入要添加的值的基数、递增值与添加值的区域"), QSize(420, 258),
                  QStringLiteral("在这里输入要添加的值的基数、递增值与添加值的区域")) {}
 
 void IncrementingFillDialog::createControls() {

@@ -10,7 +10,7 @@
 namespace vantrel {
 
 RandomFillDialog::RandomFillDialog(UserDialogs& dialogs)
-    : FillDialog(dialogs, QStringLiteral("请输入随机数范围、精确度与添加随机数的区域"), QSize(420, 304),
+    : FillDialog(dialogs, QStringLiteral("请输入随机数范围、精确度与添加随机数的区域"), QSize(420, 312),
                  QStringLiteral("在这里输入随机数范围、精确度与添加随机数的区域")) {}
 
 void RandomFillDialog::createControls() {

@@ -10,7 +10,7 @@
 namespace vantrel {
 
 ValueFillDialog::ValueFillDialog(UserDialogs& dialogs)
-    : FillDialog(dialogs, QStringLiteral("请输入要添加的值与添加值的区域"), QSize(420, 232),
+    : FillDialog(dialogs, QStringLiteral("请输入要添加的值与添加值的区域"), QSize(420, 240),
                  QStringLiteral("在这里输入要添加的值与添加值的区域")) {}
 
 void ValueFillDialog::createControls() {
