@@ -37,54 +37,72 @@ bool isExactDecimal(double root) {
 
 enum class Step { First, Next };
 
+// One bracket as its sentences write it: K and J, and P(K) and P(J), each in the general
+// number format. The texts are made once and shared by every part of the report.
+struct WrittenBracket {
+    std::string lower;
+    std::string upper;
+    std::string lowerPower;
+    std::string upperPower;
+    // A sentence says K<x<J and P(K)<a<P(J). Past fifteen digits two neighbouring grid
+    // points, or their powers, come out as the same text and the sentence contradicts itself,
+    // so the grid must be one the format can write. When H lies on the grid the bracket
+    // closes (K = J = H, written twice on purpose) and the grid point after K is tested instead.
+    bool gridWritable;
+};
+
+WrittenBracket written(Bracket b, double index) {
+    WrittenBracket w{formatNumber(b.lower), formatNumber(b.upper), formatNumber(Power(b.lower, index)),
+                     formatNumber(Power(b.upper, index)), false};
+    // The grid point after K is J itself unless the bracket closed on H.
+    const bool nextIsUpper = b.next == b.upper;
+    const std::string next = nextIsUpper ? w.upper : formatNumber(b.next);
+    const std::string nextPower = nextIsUpper ? w.upperPower : formatNumber(Power(b.next, index));
+    w.gridWritable = w.lower != next && w.lowerPower != nextPower;
+    return w;
+}
+
 // Writes the sentences of one report; P(v) is v to the power n, formatted from its extended value.
 class ReportWriter {
   public:
     ReportWriter(double radicand, double index)
-        : index_(index), radicand_(formatNumber(radicand)), indexNumber_(formatNumber(index)),
+        : radicand_(formatNumber(radicand)), indexNumber_(formatNumber(index)),
           indexText_(index > 0 ? indexNumber_ : "(" + indexNumber_ + ")") {}
 
     std::string heading() const { return "x^" + indexNumber_ + "=" + radicand_ + ".\n"; }
 
-    std::string positive(const char* arrow, Step step, Bracket b) const {
-        const std::string k = formatNumber(b.lower), j = formatNumber(b.upper);
-        return arrow + because(step) + k + "^" + indexText_ + "=" + power(b.lower) + "<" + radicand_ + "，" +
-               j + "^" + indexText_ + "=" + power(b.upper) + ">" + radicand_ + "，所以" + k + "<x<" + j +
-               "。";
+    std::string positive(const char* arrow, Step step, const WrittenBracket& b) const {
+        return arrow + because(step) + b.lower + "^" + indexText_ + "=" + b.lowerPower + "<" + radicand_ +
+               "，" + b.upper + "^" + indexText_ + "=" + b.upperPower + ">" + radicand_ + "，所以" + b.lower +
+               "<x<" + b.upper + "。";
     }
 
     // Odd index, negative radicand: the power's sign stands in the text.
-    std::string negative(Step step, Bracket b) const {
-        const std::string k = formatNumber(b.lower), j = formatNumber(b.upper);
-        return because(step) + "(-" + k + ")^" + indexText_ + "=-" + power(b.lower) + ">" + radicand_ +
-               "，(-" + j + ")^" + indexText_ + "=-" + power(b.upper) + "<" + radicand_ + "，所以-" + k +
-               ">x>-" + j + "。";
+    std::string negative(Step step, const WrittenBracket& b) const {
+        return because(step) + "(-" + b.lower + ")^" + indexText_ + "=-" + b.lowerPower + ">" + radicand_ +
+               "，(-" + b.upper + ")^" + indexText_ + "=-" + b.upperPower + "<" + radicand_ + "，所以-" +
+               b.lower + ">x>-" + b.upper + "。";
     }
 
     // Even index: an even power of -K equals K to that power, so no sign. Its step lines
     // write the index as a bare number, parenthesised or not.
-    std::string evenNegative(Step step, Bracket b) const {
-        const std::string k = formatNumber(b.lower), j = formatNumber(b.upper);
-        const std::string& written = step == Step::First ? indexText_ : indexNumber_;
-        return "→" + because(step) + "(-" + k + ")^" + written + "=" + power(b.lower) + "<" + radicand_ +
-               "，(-" + j + ")^" + written + "=" + power(b.upper) + ">" + radicand_ + "，所以-" + k + ">x>-" +
-               j + "。";
+    std::string evenNegative(Step step, const WrittenBracket& b) const {
+        const std::string& index = step == Step::First ? indexText_ : indexNumber_;
+        return "→" + because(step) + "(-" + b.lower + ")^" + index + "=" + b.lowerPower + "<" + radicand_ +
+               "，(-" + b.upper + ")^" + index + "=" + b.upperPower + ">" + radicand_ + "，所以-" + b.lower +
+               ">x>-" + b.upper + "。";
     }
 
-    static std::string positiveEnd(const char* arrow, Bracket b) {
-        return std::string(arrow) + "因此x大约是" + formatNumber(b.lower) + "或" + formatNumber(b.upper) +
-               "。";
+    static std::string positiveEnd(const char* arrow, const WrittenBracket& b) {
+        return std::string(arrow) + "因此x大约是" + b.lower + "或" + b.upper + "。";
     }
-    static std::string negativeEnd(const char* arrow, Bracket b) {
-        return std::string(arrow) + "因此x大约是-" + formatNumber(b.lower) + "或-" + formatNumber(b.upper) +
-               "。";
+    static std::string negativeEnd(const char* arrow, const WrittenBracket& b) {
+        return std::string(arrow) + "因此x大约是-" + b.lower + "或-" + b.upper + "。";
     }
 
   private:
     static std::string because(Step step) { return step == Step::First ? "因为" : "又因为"; }
-    std::string power(double value) const { return formatNumber(Power(value, index_)); }
 
-    double index_;
     std::string radicand_;
     std::string indexNumber_;
     std::string indexText_;
@@ -112,17 +130,29 @@ Squeeze prepareSqueeze(double root, double bound) {
     return squeeze;
 }
 
-// The first line, one line per step (at least one, up to step L), and the end line.
-template <typename LineFor, typename EndFor>
-void appendPart(std::vector<std::string>& lines, const Squeeze& squeeze, LineFor line, EndFor end) {
-    lines.push_back(line(Step::First, squeeze.first()));
-    Bracket last{};
+// The brackets of one part in order: the first, then steps 1 up to L (at least one step).
+// All of them, powers included, are made before the rule is tested, so an arithmetic failure
+// on the way ends the run as it always has; only a report that would have been written can
+// be refused.
+std::vector<WrittenBracket> planBrackets(const Squeeze& squeeze, double index) {
+    std::vector<WrittenBracket> brackets{written(squeeze.first(), index)};
     int i = 1;
     do {
-        last = squeeze.step(i);
-        lines.push_back(line(Step::Next, last));
+        brackets.push_back(written(squeeze.step(i), index));
     } while (i++ < squeeze.plannedSteps);
-    lines.push_back(end(last));
+    for (const WrittenBracket& b : brackets)
+        if (!b.gridWritable) throw Warning(kEstimationTooFine);
+    return brackets;
+}
+
+// The first line, one line per step, and the end line with the last step's bracket.
+template <typename LineFor, typename EndFor>
+void appendPart(std::vector<std::string>& lines, const std::vector<WrittenBracket>& brackets, LineFor line,
+                EndFor end) {
+    lines.push_back(line(Step::First, brackets.front()));
+    for (std::size_t i = 1; i < brackets.size(); ++i)
+        lines.push_back(line(Step::Next, brackets[i]));
+    lines.push_back(end(brackets.back()));
 }
 
 } // namespace
@@ -133,8 +163,9 @@ Bracket bracketAt(double rounded, double scale) {
     const long double upper = std::ceil(product);
     if (!(lower >= -9223372036854775808.0L && upper < 9223372036854775808.0L))
         throw Warning(kEstimationTooFine);
-    return {toDouble(divide(static_cast<std::int64_t>(lower), scale)),
-            toDouble(divide(static_cast<std::int64_t>(upper), scale))};
+    const double lowerPoint = toDouble(divide(static_cast<std::int64_t>(lower), scale));
+    const double upperPoint = toDouble(divide(static_cast<std::int64_t>(upper), scale));
+    return {lowerPoint, upperPoint, lower == upper ? toDouble(divide(lower + 1, scale)) : upperPoint};
 }
 
 std::vector<std::string> estimateRoot(const EstimationFields& fields) {
@@ -145,27 +176,27 @@ std::vector<std::string> estimateRoot(const EstimationFields& fields) {
 
     const double root = toDouble(Power(std::fabs(a), divide(1, n)));
     if (isExactDecimal(root)) throw Warning("不能对有理数进行估算！");
-    const Squeeze squeeze = prepareSqueeze(root, bound);
+    const std::vector<WrittenBracket> brackets = planBrackets(prepareSqueeze(root, bound), n);
 
     const ReportWriter writer(a, n);
     std::vector<std::string> lines{kSeparator, writer.heading()};
     if (isWhole(n / 2.0L)) {
         lines.push_back("如果x为正数：");
         appendPart(
-            lines, squeeze, [&](Step s, Bracket b) { return writer.positive("→", s, b); },
-            [](Bracket b) { return ReportWriter::positiveEnd("→", b); });
+            lines, brackets, [&](Step s, const WrittenBracket& b) { return writer.positive("→", s, b); },
+            [](const WrittenBracket& b) { return ReportWriter::positiveEnd("→", b); });
         lines.push_back("如果x为负数：");
         appendPart(
-            lines, squeeze, [&](Step s, Bracket b) { return writer.evenNegative(s, b); },
-            [](Bracket b) { return ReportWriter::negativeEnd("→", b); });
+            lines, brackets, [&](Step s, const WrittenBracket& b) { return writer.evenNegative(s, b); },
+            [](const WrittenBracket& b) { return ReportWriter::negativeEnd("→", b); });
     } else if (a < 0) {
         appendPart(
-            lines, squeeze, [&](Step s, Bracket b) { return writer.negative(s, b); },
-            [](Bracket b) { return ReportWriter::negativeEnd("", b); });
+            lines, brackets, [&](Step s, const WrittenBracket& b) { return writer.negative(s, b); },
+            [](const WrittenBracket& b) { return ReportWriter::negativeEnd("", b); });
     } else {
         appendPart(
-            lines, squeeze, [&](Step s, Bracket b) { return writer.positive("", s, b); },
-            [](Bracket b) { return ReportWriter::positiveEnd("", b); });
+            lines, brackets, [&](Step s, const WrittenBracket& b) { return writer.positive("", s, b); },
+            [](const WrittenBracket& b) { return ReportWriter::positiveEnd("", b); });
     }
     return lines;
 }

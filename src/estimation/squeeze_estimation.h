@@ -22,13 +22,17 @@ struct EstimationFields {
 
 // The complete report, first line the separator. The heading (second line) ends with its own
 // line feed. Throws a Warning for an input the estimation refuses and a Failure for a
-// malformed number or an arithmetic error; either way no line is produced.
+// malformed number or an arithmetic error; either way no line is produced. A squeeze finer
+// than the general number format can write is refused with kEstimationTooFine.
 std::vector<std::string> estimateRoot(const EstimationFields& fields);
 
 // The root squeezed between floor(H·s)/s and ceiling(H·s)/s.
 struct Bracket {
     double lower;
     double upper;
+    // (floor(H·s) + 1)/s, the grid point after the lower one: the upper one unless H lies on
+    // the grid, where the bracket closes to H but the grid is as fine as ever.
+    double next;
 };
 
 // The bracket of the rounded root at scale s. Floor and ceiling are taken as 64-bit

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace vantrel {
 namespace {
 
@@ -107,6 +109,107 @@ TEST(SqueezeEstimation, FineBoundsAreSqueezedWithSixtyFourBitBrackets) {
                                                            "所以3.16227766<x<3.162277661。");
 }
 
+// A sentence says K<x<J and P(K)<a<P(J), all in fifteen significant digits. A squeeze that
+// runs finer than that is refused before any line is written; one that stays within it is
+// written exactly as before.
+struct PrecisionCase {
+    const char* name;
+    EstimationFields fields;
+    std::size_t lineCount; // 0: refused
+    const char* lastLine;
+};
+void PrintTo(const PrecisionCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class EstimationPrecision : public ::testing::TestWithParam<PrecisionCase> {};
+
+TEST_P(EstimationPrecision, RefusesOnlyWhatFifteenDigitsCannotWrite) {
+    const PrecisionCase& c = GetParam();
+    if (c.lineCount == 0) {
+        EXPECT_THROW_MSG(estimateRoot(c.fields), Warning, kEstimationTooFine);
+        return;
+    }
+    const Lines lines = estimateRoot(c.fields);
+    EXPECT_EQ(lines.size(), c.lineCount);
+    EXPECT_EQ(lines.back(), c.lastLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EstimationPrecision,
+    ::testing::Values(
+        // <1/0.3> is "3.33333333333333": 17 steps, the last ones past fifteen digits, where
+        // K and J both read 1.4142135623731.
+        PrecisionCase{"BoundPointThree", {"2", "2", "0.3"}, 0, nullptr},
+        // K and J still read differently at the last step, but both squares read 2.
+        PrecisionCase{"PowersReadAlike", {"2", "2", "0.00000000000001"}, 0, nullptr},
+        PrecisionCase{"PowersOfALargeRootReadAlike", {"1000001", "1.5", "0.0000000001"}, 0, nullptr},
+        // <1/1E-15> is "1E15", as long as "1000": both squeeze to four decimals.
+        PrecisionCase{"BoundOneE15", {"2", "2", "1e-15"}, 16, "→因此x大约是-1.4142或-1.4143。"},
+        PrecisionCase{"BoundOneThousandth", {"2", "2", "0.001"}, 16, "→因此x大约是-1.4142或-1.4143。"},
+        // 1E30 to the ninth root, 2154.43469003188…: fifteen digits reach ten decimals.
+        PrecisionCase{"LargeRadicandWithinFifteenDigits",
+                      {"1e30", "9", "1e-10"},
+                      18,
+                      "因此x大约是2154.43469003188或2154.43469003189。"},
+        // To the seventh root, 19306.9772888325…: ten decimals need sixteen digits.
+        PrecisionCase{"LargeRadicandBeyondFifteenDigits", {"1e30", "7", "1e-10"}, 0, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// K, J, P(K) and P(J) as a first or step line writes them; nothing for other lines.
+struct WrittenSides {
+    std::string lower, upper, lowerPower, upperPower;
+};
+std::optional<WrittenSides> sidesOf(const std::string& line, const std::string& radicand) {
+    const std::string so = "，所以", comma = "，", stop = "。";
+    const std::size_t at = line.find(so);
+    if (at == std::string::npos) return std::nullopt;
+    // "K<x<J。", or "-K>x>-J。" in the negative forms.
+    const std::string conclusion = line.substr(at + so.size(), line.size() - at - so.size() - stop.size());
+    std::size_t x = conclusion.find("<x<");
+    if (x == std::string::npos) x = conclusion.find(">x>");
+    // "…=P(K)<a，…=P(J)>a": each power runs from "=" to the sign before the radicand.
+    const std::string claims = line.substr(0, at);
+    const std::size_t split = claims.find(comma);
+    const auto power = [&](const std::string& clause) {
+        const std::size_t equals = clause.find('=');
+        return clause.substr(equals + 1, clause.size() - equals - 2 - radicand.size());
+    };
+    return WrittenSides{conclusion.substr(0, x), conclusion.substr(x + 3), power(claims.substr(0, split)),
+                        power(claims.substr(split + comma.size()))};
+}
+
+// None of these roots is rounded onto a grid, where K = J is written on purpose.
+TEST(SqueezeEstimation, EveryWrittenSentenceTellsItsTwoSidesApart) {
+    int reports = 0, refused = 0;
+    for (const char* radicand : {"2", "3", "10", "0.5", "123.456", "-10", "1e30"})
+        for (const char* index : {"2", "3", "9", "-2", "2.5"})
+            for (const char* bound :
+                 {"1", "0.1", "0.001", "0.000001", "1e-9", "1e-12", "1e-14", "0.3", "0.37", "0.0101"}) {
+                Lines lines;
+                try {
+                    lines = estimateRoot({radicand, index, bound});
+                } catch (const Warning& w) {
+                    refused += std::string(w.what()) == kEstimationTooFine;
+                    continue;
+                } catch (const Failure&) {
+                    continue;
+                }
+                ++reports;
+                // The heading "x^n=a.\n" gives a as the sentences write it.
+                const std::size_t equals = lines[1].find('=');
+                const std::string written = lines[1].substr(equals + 1, lines[1].size() - equals - 3);
+                for (const std::string& line : lines) {
+                    const std::optional<WrittenSides> sides = sidesOf(line, written);
+                    if (!sides) continue;
+                    EXPECT_NE(sides->lower, sides->upper) << line;
+                    EXPECT_NE(sides->lowerPower, sides->upperPower) << line;
+                }
+            }
+    EXPECT_GE(reports, 150);
+    EXPECT_GE(refused, 60);
+}
+
 struct WarningCase {
     const char* name;
     EstimationFields fields;
@@ -184,6 +287,11 @@ TEST(Bracket, FloorAndCeilingAtTheScale) {
     const Bracket whole = bracketAt(3, 1000);
     EXPECT_EQ(whole.lower, 3);
     EXPECT_EQ(whole.upper, 3);
+}
+
+TEST(Bracket, NextIsTheGridPointAfterTheLowerOne) {
+    EXPECT_EQ(bracketAt(1.414, 100).next, 1.42);
+    EXPECT_EQ(bracketAt(3, 1000).next, 3.001); // the bracket closes on H; the grid goes on
 }
 
 TEST(Bracket, WorksUpToTheSixtyFourBitLimitAndRefusesBeyond) {
