@@ -177,6 +177,19 @@ TEST_F(EstimationWindowTest, BracketsBeyondSixtyFourBitsAreRefusedWithAWarning) 
     EXPECT_TRUE(lines().empty());
 }
 
+// Fourteen places squeeze √2 until both squares read 2; the report before it stays as it was.
+TEST_F(EstimationWindowTest, ASqueezeFinerThanFifteenDigitsIsRefusedWithAWarning) {
+    estimate("2", "2");
+    ASSERT_EQ(lines().size(), 12u);
+    clearField(estimation.boundField);
+    type(estimation.boundField, "0.00000000000001");
+    click(estimation.startButton);
+    EXPECT_EQ(app.dialogs.last().title, "警告");
+    EXPECT_EQ(app.dialogs.last().text, "被开方数过大或误差过小，无法估算！");
+    EXPECT_EQ(lines().size(), 12u);
+    EXPECT_EQ(lines().back(), "→因此x大约是-1.41或-1.42。");
+}
+
 TEST_F(EstimationWindowTest, ABoundOfZeroPointZeroEndsInADivisionByZero) {
     clearField(estimation.boundField);
     type(estimation.boundField, "0.0");
