@@ -32,6 +32,7 @@ void PanelBar::setText(int index, const QString& text) {
     QString oneLine = text;
     oneLine.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     panel(index)->setText(oneLine);
+    placePanels();
 }
 
 void PanelBar::resizeEvent(QResizeEvent* event) {
@@ -42,10 +43,12 @@ void PanelBar::resizeEvent(QResizeEvent* event) {
 void PanelBar::placePanels() {
     int left = 0;
     for (std::size_t i = 0; i < panels_.size(); ++i) {
-        const bool last = i + 1 == panels_.size();
-        const int width = last ? std::max(widths_[i], this->width() - left) : widths_[i];
+        // A panel keeps its laid-out width and grows only as far as its text needs, so that a
+        // seven-digit row count is not clipped.
+        int width = std::max(widths_[i], panels_[i]->sizeHint().width());
+        if (i + 1 == panels_.size()) width = std::max(width, this->width() - left);
         panels_[i]->setGeometry(left, 0, width, height());
-        left += widths_[i];
+        left += width;
     }
 }
 

@@ -13,7 +13,8 @@ class PanelBar : public QFrame {
   public:
     static constexpr int kHeight = 19;
 
-    // One panel per width; the last panel also takes whatever room the bar has left.
+    // One panel per width; a panel whose text needs more grows, and the last panel also takes
+    // whatever room the bar has left.
     PanelBar(QWidget* parent, const char* name, const QString& accessibleName,
              const std::vector<int>& widths);
 

@@ -104,8 +104,7 @@ std::string mainSectionText(std::string_view bytes) {
 }
 
 Warning tooManyRows() {
-    return Warning("记录文件的行数过多，表格行数不能超过" + integerText(RecordTable::kMaxRowCount - 1) +
-                   "行。");
+    return Warning(rowLimitWarning("记录文件的行数过多，"));
 }
 
 } // namespace

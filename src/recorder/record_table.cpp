@@ -152,6 +152,10 @@ void RecordTable::setRowCount(int rowCount) {
     rowCount_ = std::clamp(rowCount, 2, kMaxRowCount);
 }
 
+std::string rowLimitWarning(std::string_view cause) {
+    return std::string(cause) + "表格的总行数不能超过" + integerText(RecordTable::kMaxRowCount - 1) + "行！";
+}
+
 std::string_view RecordTable::cell(int column, int row) const {
     if (row < 0 || column < 0 || column >= kColumns) return {};
     if (column == 0)
@@ -212,7 +216,7 @@ void RecordTable::insertEmptyRows(int at, int count) {
 
 void RecordTable::addRow(int at) {
     const int n = dataRows();
-    if (rowCount_ >= kMaxRowCount) throw Failure("表格行数不能超过" + integerText(kMaxRowCount - 1) + "行");
+    if (rowCount_ >= kMaxRowCount) throw Warning(rowLimitWarning("添加后"));
     at = std::clamp(at, 1, n);
     // The spare row's texts give way to the row above it; rows beyond it stay where they are.
     data_->erase(n + 1, 1);
@@ -247,9 +251,7 @@ void RecordTable::deleteAllRows() {
 void RecordTable::addRows(int at, int count) {
     const int n = dataRows();
     if (at < 1 || at > n || count < 1) return;
-    if (count > kMaxRowCount - rowCount_) {
-        throw Failure("表格行数不能超过" + integerText(kMaxRowCount - 1) + "行");
-    }
+    if (count > kMaxRowCount - rowCount_) throw Warning(rowLimitWarning("添加后"));
     data_->erase(n + 1, count);
     insertEmptyRows(at, count);
     rowCount_ = n + count + 1;

@@ -30,6 +30,10 @@ struct TableLayout {
     bool operator==(const TableLayout&) const = default;
 };
 
+// The one wording of the row limit, after what would pass it ("添加后", "记录文件的行数过多，"):
+// "添加后表格的总行数不能超过9999999行！"
+std::string rowLimitWarning(std::string_view cause);
+
 class RecordTable {
   public:
     static constexpr int kColumns = 4;
@@ -83,7 +87,7 @@ class RecordTable {
     // "添加多行": inserts `count` empty rows before data row `at` (1 <= at <= n, count >= 1;
     // other values change nothing). The rows from `at` down move by `count`, overwriting the
     // spare row and the rows beyond it; the data rows and the new spare row are numbered.
-    // Throws Failure when RowCount would pass kMaxRowCount.
+    // Throws the row limit's Warning when RowCount would pass kMaxRowCount.
     void addRows(int at, int count);
     // "删除多行": deletes data rows first..last (clamped to the current data rows; nothing when
     // first > last after clamping). Deleting every data row works as deleteAllRows().

@@ -32,7 +32,7 @@ RowInsertion checkRowInsertion(std::string_view countText, std::string_view atTe
     const int at = positiveValue(atText, "增加行的起始位置不能为空或0！");
     if (at > rowLimit(rowtotal, table)) throw Warning("增加行的起始位置不能大于表格的总行数！");
     if (table && count > RecordTable::kMaxRowCount - table->rowCount()) {
-        throw Warning("添加后表格的总行数不能超过" + integerText(RecordTable::kMaxRowCount - 1) + "行！");
+        throw Warning(rowLimitWarning("添加后"));
     }
     return {at, count};
 }

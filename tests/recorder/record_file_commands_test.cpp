@@ -167,7 +167,7 @@ TEST_F(RecordFileCommands, TooManyRowsGiveAWarningAndNoQuestion) {
     run(power, "adding", fixture("no_rowcount.ini"));
     ASSERT_EQ(app.dialogs.shown.size(), 1u);
     EXPECT_EQ(app.dialogs.last().title, "警告");
-    EXPECT_EQ(app.dialogs.last().text, "记录文件的行数过多，表格行数不能超过9999999行。");
+    EXPECT_EQ(app.dialogs.last().text, "记录文件的行数过多，表格的总行数不能超过9999999行！");
     EXPECT_EQ(power.table().rowCount(), RecordTable::kMaxRowCount - 5);
 
     run(power, "reading", fixture("too_many_rows.ini"));

@@ -311,7 +311,7 @@ TEST_F(RecordFiles, ValuesOutOfRangeAreHeldWithinSensibleBounds) {
 }
 
 TEST_F(RecordFiles, TooManyRowsAreRefusedWithNothingChanged) {
-    const std::string warning = "记录文件的行数过多，表格行数不能超过9999999行。";
+    const std::string warning = "记录文件的行数过多，表格的总行数不能超过9999999行！";
     Document doc;
     showLikeAtStart(doc.table);
     fillRow(doc.table, 1, "2", "10", "1024");

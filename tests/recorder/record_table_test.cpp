@@ -3,6 +3,7 @@
 #include "common/failure.h"
 #include "common/number_text.h"
 #include "recorder/layout_rules.h"
+#include "support/expect_message.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -268,10 +269,15 @@ TEST(RecordTableStore, AgreesWithAPlainModelAcrossBlockBoundaries) {
     EXPECT_EQ(table.dataRows(), n);
 }
 
-TEST(RecordTable, RefusesToGrowPastItsLimit) {
+TEST(RecordTable, RefusesToGrowPastItsLimitWithOneWording) {
     RecordTable table;
-    EXPECT_THROW(table.addRows(1, RecordTable::kMaxRowCount), Failure);
+    const char* const limit = "添加后表格的总行数不能超过9999999行！";
+    EXPECT_THROW_MSG(table.addRows(1, RecordTable::kMaxRowCount), Warning, limit);
     EXPECT_EQ(table.rowCount(), 10);
+    table.setRowCount(RecordTable::kMaxRowCount);
+    EXPECT_THROW_MSG(table.addRow(1), Warning, limit);
+    EXPECT_EQ(table.rowCount(), RecordTable::kMaxRowCount);
+    EXPECT_EQ(rowLimitWarning("记录文件的行数过多，"), "记录文件的行数过多，表格的总行数不能超过9999999行！");
 }
 
 struct NumberColumnCase {

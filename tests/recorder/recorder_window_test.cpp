@@ -86,6 +86,42 @@ TEST_F(Recorders, RootRecorderHasItsOwnTextsAndPanelWidths) {
     EXPECT_EQ(power.client()->size(), QSize(513, 323));
 }
 
+TEST_F(Recorders, AddingARowAtTheLimitWarnsAndChangesNothing) {
+    power.showWindow();
+    power.table().setRowCount(RecordTable::kMaxRowCount);
+    power.tableChanged();
+    trigger(&power, "addrow");
+    ASSERT_FALSE(app.dialogs.shown.empty());
+    EXPECT_EQ(app.dialogs.last().icon, MessageIcon::Warning);
+    EXPECT_EQ(app.dialogs.last().title, "警告");
+    EXPECT_EQ(app.dialogs.last().text, "添加后表格的总行数不能超过9999999行！");
+    EXPECT_EQ(power.table().rowCount(), RecordTable::kMaxRowCount);
+}
+
+// The largest values the program accepts: 9,999,999 rows, tables of 30,000 px, row heights
+// of 200 px and column widths up to the table's width.
+TEST_F(Recorders, NoStatusPanelClipsTheLargestValues) {
+    for (RecorderWindow* window : {&power, &root}) {
+        window->showWindow();
+        window->table().setRowCount(RecordTable::kMaxRowCount);
+        window->table().layout = TableLayout{30000, 30000, 200, {30000, 30000, 30000, 30000}};
+        window->refreshRowTotalPanel();
+        window->refreshLayoutPanels();
+        window->refreshColumnWidthPanels();
+        EXPECT_EQ(window->sizeBar->text(0), "表格行数：9999999行");
+        for (PanelBar* bar : {window->sizeBar, window->columnWidthBar}) {
+            for (int i = 0; i < bar->panelCount(); ++i) {
+                const QLabel* panel = bar->panel(i);
+                EXPECT_GE(panel->width(), panel->sizeHint().width()) << panel->text().toStdString();
+                // Panels stand side by side, each from where the one before ends.
+                if (i > 0) {
+                    EXPECT_EQ(panel->x(), bar->panel(i - 1)->geometry().right() + 1);
+                }
+            }
+        }
+    }
+}
+
 TEST_F(Recorders, GridStandsAtItsPlaceWithTheLayoutSizes) {
     power.showWindow();
     EXPECT_EQ(power.grid->geometry(), QRect(16, 24, 478, 214));
