@@ -78,6 +78,22 @@ class CellDelegate : public QStyledItemDelegate {
   protected:
     bool eventFilter(QObject* object, QEvent* event) override {
         if (event->type() == QEvent::FocusOut && grid_->reporting()) return false;
+        // The cell editor's key filter discards Enter, Tab and Escape like every other control
+        // character: they neither close the editor nor move on. The editor closes when the
+        // current cell changes or the focus leaves it.
+        if (event->type() == QEvent::KeyPress) {
+            switch (static_cast<QKeyEvent*>(event)->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+            case Qt::Key_Tab:
+            case Qt::Key_Backtab:
+            case Qt::Key_Escape:
+                event->accept();
+                return true;
+            default:
+                break;
+            }
+        }
         return QStyledItemDelegate::eventFilter(object, event);
     }
 

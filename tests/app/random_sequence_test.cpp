@@ -146,7 +146,7 @@ class RandomUse {
             type(editor, randomText());
         }
         if (pick(4) == 0) type(editor, QString(QChar(8)));
-        if (CellEditor* open = recorder.grid->openEditor()) QTest::keyClick(open, Qt::Key_Return);
+        if (recorder.grid->openEditor()) focus(recorder.grid);
         return "typing into a cell";
     }
 

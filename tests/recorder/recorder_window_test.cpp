@@ -30,7 +30,7 @@ class Recorders : public ::testing::Test {
         QTest::keyClick(window.grid, Qt::Key_F2);
         return window.grid->openEditor();
     }
-    // Types into a cell and leaves it with Enter.
+    // Types into a cell and leaves it, as a click beside the cell does.
     static void enter(RecorderWindow& window, int column, int row, const QString& text) {
         CellEditor* editor = openCell(window, column, row);
         ASSERT_NE(editor, nullptr);
@@ -39,7 +39,7 @@ class Recorders : public ::testing::Test {
         leave(window);
     }
     static void leave(RecorderWindow& window) {
-        if (CellEditor* editor = window.grid->openEditor()) QTest::keyClick(editor, Qt::Key_Return);
+        if (window.grid->openEditor()) focus(window.grid);
         QCoreApplication::processEvents();
     }
     static QString cell(const RecorderWindow& window, int column, int row) {
@@ -161,6 +161,19 @@ TEST_F(Recorders, OnlyDigitsPointAndMinusCanBeTyped) {
     focus(power.grid);
     type(power.grid, "q");
     EXPECT_EQ(power.grid->openEditor(), nullptr);
+}
+
+TEST_F(Recorders, EnterTabAndEscapeAreDiscardedInTheCellEditor) {
+    CellEditor* editor = openCell(power, 1, 2);
+    type(editor, "7");
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Escape}) {
+        QTest::keyClick(editor, key);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(power.grid->openEditor(), editor) << key;
+        EXPECT_EQ(editor->text(), "7");
+        EXPECT_EQ(power.grid->currentIndex(), power.grid->model()->index(1, 0));
+    }
+    EXPECT_EQ(cell(power, 1, 2), "7");
 }
 
 TEST_F(Recorders, TypingOnACellOpensTheEditorWithTheTypedText) {
