@@ -28,8 +28,8 @@ class FixedFileDialogs final : public UserDialogs {
     QString path;
     void message(QWidget*, MessageIcon, const QString&, const QString&) override {}
     bool question(QWidget*, const QString&, const QString&) override { return true; }
-    std::optional<QString> openFile(QWidget*, const FileRequest&) override { return path; }
-    std::optional<QString> saveFile(QWidget*, const FileRequest&) override { return path; }
+    std::optional<QString> openFile(QWidget*, FileRequest&) override { return path; }
+    std::optional<QString> saveFile(QWidget*, FileRequest&) override { return path; }
 };
 
 // A results file of about 10 MB made of long reports with fine bounds.

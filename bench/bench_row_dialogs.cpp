@@ -26,8 +26,8 @@ class NoBoxes final : public vantrel::UserDialogs {
         shown = text;
     }
     bool question(QWidget*, const QString&, const QString&) override { return true; }
-    std::optional<QString> openFile(QWidget*, const vantrel::FileRequest&) override { return {}; }
-    std::optional<QString> saveFile(QWidget*, const vantrel::FileRequest&) override { return {}; }
+    std::optional<QString> openFile(QWidget*, vantrel::FileRequest&) override { return {}; }
+    std::optional<QString> saveFile(QWidget*, vantrel::FileRequest&) override { return {}; }
     QString shown;
 };
 

@@ -38,7 +38,11 @@ std::string fieldText(const QLineEdit* field) {
 
 EstimationWindow::EstimationWindow(UserDialogs& dialogs)
     : WindowBase(dialogs, QStringLiteral("开方估算 - Vantrel V1.2"), QSize(kClientWidth, 346),
-                 FrameKind::Window) {}
+                 FrameKind::Window),
+      openRequest_(resultsFileRequest()), saveRequest_(resultsFileRequest()) {
+    saveRequest_.fileName = QStringLiteral("求根结果.rtresult");
+    saveRequest_.defaultSuffix = QStringLiteral("rtresult");
+}
 
 void EstimationWindow::buildContents() {
     titleLabel = label(client(), "title", QStringLiteral("开方估算"), QRect(0, 4, kClientWidth, 28));
@@ -112,17 +116,14 @@ void EstimationWindow::onBoundLeft() {
 }
 
 void EstimationWindow::readResults() {
-    const auto path = dialogs().openFile(this, resultsFileRequest());
+    const auto path = dialogs().openFile(this, openRequest_);
     if (!path) return;
     // Loaded before the present text is dropped, so a file that cannot be read costs nothing.
     results->replaceLines(loadResultsFile(path->toStdString()));
 }
 
 void EstimationWindow::saveResults() {
-    FileRequest request = resultsFileRequest();
-    request.fileName = QStringLiteral("求根结果.rtresult");
-    request.defaultSuffix = QStringLiteral("rtresult");
-    const auto path = dialogs().saveFile(this, request);
+    const auto path = dialogs().saveFile(this, saveRequest_);
     if (!path) return;
     saveResultsFile(path->toStdString(), results->lines());
     dialogs().message(this, MessageIcon::Information, QStringLiteral("保存成功"),
@@ -130,7 +131,7 @@ void EstimationWindow::saveResults() {
 }
 
 void EstimationWindow::appendResults() {
-    const auto path = dialogs().openFile(this, resultsFileRequest());
+    const auto path = dialogs().openFile(this, openRequest_);
     if (!path) return;
     results->appendLines(loadResultsFile(path->toStdString()));
 }

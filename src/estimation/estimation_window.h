@@ -2,6 +2,7 @@
 // results text with its menu for saving, reading, appending and clearing results files.
 #pragma once
 
+#include "ui/user_dialogs.h"
 #include "ui/window_base.h"
 
 class QGroupBox;
@@ -44,6 +45,11 @@ class EstimationWindow : public WindowBase {
     void createInputs();
     void createResults();
     void createMenu();
+
+    // The open dialog (read and append) and the save dialog; each keeps the filter the user
+    // left selected in it.
+    FileRequest openRequest_;
+    FileRequest saveRequest_;
 };
 
 } // namespace vantrel

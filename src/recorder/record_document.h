@@ -1,5 +1,5 @@
 // A recorder's document: its record table with the table's layout, its document properties,
-// and the file names its open and save dialogs remember. Each recorder window owns one.
+// and what its open and save dialogs remember. Each recorder window owns one.
 #pragma once
 
 #include "recorder/document_properties.h"
@@ -12,10 +12,15 @@ namespace vantrel {
 struct RecordDocument {
     RecordTable table;
     DocumentProperties properties;
-    // The names last chosen in the open and the save dialog, UTF-8; empty until one is
-    // chosen. Each dialog starts from its own name the next time.
-    std::string openedFileName;
-    std::string savedFileName;
+    // The name last chosen in each of the open and the save dialog, and the filter the user
+    // left selected there, UTF-8; empty until a file is chosen. Each dialog starts from its
+    // own the next time.
+    struct FileChoice {
+        std::string fileName;
+        std::string filter;
+    };
+    FileChoice opened;
+    FileChoice saved;
 };
 
 } // namespace vantrel

@@ -40,15 +40,16 @@ const RecordFileTexts& recordFileTexts(RecorderKind kind) {
 enum class FileDialog { Open, Save };
 
 // Asks for a file in the window's open or save dialog (`openini`, `saveini`), which starts
-// from the name last chosen in it; the save dialog's first name is the kind's.
+// from the name and filter last chosen in it; the save dialog's first name is the kind's.
 std::optional<std::string> chooseFile(RecorderWindow& window, FileDialog which) {
     const RecordFileTexts& texts = recordFileTexts(window.kind());
     RecordDocument& document = window.document();
-    std::string& remembered = which == FileDialog::Save ? document.savedFileName : document.openedFileName;
+    RecordDocument::FileChoice& remembered = which == FileDialog::Save ? document.saved : document.opened;
     FileRequest request;
     request.filters = texts.filters;
-    if (!remembered.empty())
-        request.fileName = qt(remembered);
+    request.selectedFilter = qt(remembered.filter);
+    if (!remembered.fileName.empty())
+        request.fileName = qt(remembered.fileName);
     else if (which == FileDialog::Save)
         request.fileName = texts.saveName;
     // The save dialog neither adds an extension nor asks before replacing a file; the open
@@ -58,7 +59,7 @@ std::optional<std::string> chooseFile(RecorderWindow& window, FileDialog which) 
                                               ? window.dialogs().saveFile(&window, request)
                                               : window.dialogs().openFile(&window, request);
     if (!chosen || chosen->isEmpty()) return std::nullopt;
-    remembered = chosen->toStdString();
+    remembered = {chosen->toStdString(), request.selectedFilter.toStdString()};
     return QFile::encodeName(*chosen).toStdString();
 }
 

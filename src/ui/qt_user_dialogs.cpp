@@ -19,19 +19,21 @@ QMessageBox::Icon toQtIcon(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
-std::optional<QString> runFileDialog(QWidget* parent, const FileRequest& request,
-                                     QFileDialog::AcceptMode mode) {
+std::optional<QString> runFileDialog(QWidget* parent, FileRequest& request, QFileDialog::AcceptMode mode) {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave || !request.mustExist ? QFileDialog::AnyFile
                                                                              : QFileDialog::ExistingFile);
     dialog.setNameFilters(request.filters);
-    if (!request.filters.isEmpty()) dialog.selectNameFilter(request.filters.front());
+    if (!request.filters.isEmpty())
+        dialog.selectNameFilter(request.filters.contains(request.selectedFilter) ? request.selectedFilter
+                                                                                 : request.filters.front());
     dialog.setDefaultSuffix(request.defaultSuffix);
     // The program asks nothing before replacing a file; the user picked it on purpose.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    request.selectedFilter = dialog.selectedNameFilter();
     return dialog.selectedFiles().front();
 }
 
@@ -54,11 +56,11 @@ bool QtUserDialogs::question(QWidget* parent, const QString& title, const QStrin
                ->exec() == QMessageBox::Ok;
 }
 
-std::optional<QString> QtUserDialogs::openFile(QWidget* parent, const FileRequest& request) {
+std::optional<QString> QtUserDialogs::openFile(QWidget* parent, FileRequest& request) {
     return runFileDialog(parent, request, QFileDialog::AcceptOpen);
 }
 
-std::optional<QString> QtUserDialogs::saveFile(QWidget* parent, const FileRequest& request) {
+std::optional<QString> QtUserDialogs::saveFile(QWidget* parent, FileRequest& request) {
     return runFileDialog(parent, request, QFileDialog::AcceptSave);
 }
 

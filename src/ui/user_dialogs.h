@@ -13,9 +13,12 @@ namespace vantrel {
 enum class MessageIcon { Warning, Information, Error };
 
 struct FileRequest {
-    QStringList filters;   // entries such as "求根结果文件(*.rtresult)"; the first is selected at first
-    QString fileName;      // the name the dialog starts from
-    QString defaultSuffix; // added to a name typed without an extension; empty adds nothing
+    QStringList filters; // entries such as "求根结果文件(*.rtresult)"
+    // The entry selected at the start, the first when empty or unknown; when a file is
+    // chosen, the entry the user left selected.
+    QString selectedFilter;
+    QString fileName;       // the name the dialog starts from
+    QString defaultSuffix;  // added to a name typed without an extension; empty adds nothing
     bool mustExist = false; // open dialogs that accept only existing files
 };
 
@@ -28,8 +31,8 @@ class UserDialogs {
     // A modal information box with OK and Cancel; true when the user chose OK.
     virtual bool question(QWidget* parent, const QString& title, const QString& text) = 0;
     // The chosen file's path, or nothing when the user cancelled.
-    virtual std::optional<QString> openFile(QWidget* parent, const FileRequest& request) = 0;
-    virtual std::optional<QString> saveFile(QWidget* parent, const FileRequest& request) = 0;
+    virtual std::optional<QString> openFile(QWidget* parent, FileRequest& request) = 0;
+    virtual std::optional<QString> saveFile(QWidget* parent, FileRequest& request) = 0;
 
     // The "警告" box of a command that stops on an input problem.
     void warning(QWidget* parent, const QString& text);
@@ -43,8 +46,8 @@ class QtUserDialogs final : public UserDialogs {
   public:
     void message(QWidget* parent, MessageIcon icon, const QString& title, const QString& text) override;
     bool question(QWidget* parent, const QString& title, const QString& text) override;
-    std::optional<QString> openFile(QWidget* parent, const FileRequest& request) override;
-    std::optional<QString> saveFile(QWidget* parent, const FileRequest& request) override;
+    std::optional<QString> openFile(QWidget* parent, FileRequest& request) override;
+    std::optional<QString> saveFile(QWidget* parent, FileRequest& request) override;
 };
 
 } // namespace vantrel

@@ -237,6 +237,19 @@ TEST_F(EstimationWindowTest, CancellingAFileDialogChangesNothing) {
     EXPECT_EQ(app.dialogs.saveRequests[0].defaultSuffix, "rtresult");
 }
 
+TEST_F(EstimationWindowTest, EachFileDialogKeepsTheFilterTheUserLeftSelected) {
+    estimate("2", "2");
+    app.dialogs.filterAnswers = {"文本文件(*.txt)"};
+    withFile("saving", folder.path() + "/report.txt");
+    withFile("saving", QString());
+    withFile("reading", QString());
+    ASSERT_EQ(app.dialogs.saveRequests.size(), 2u);
+    EXPECT_EQ(app.dialogs.saveRequests[0].selectedFilter, "");
+    EXPECT_EQ(app.dialogs.saveRequests[1].selectedFilter, "文本文件(*.txt)");
+    // The open dialog, used by reading and appending, keeps its own.
+    EXPECT_EQ(app.dialogs.openRequests.at(0).selectedFilter, "");
+}
+
 TEST_F(EstimationWindowTest, SavingWritesTwelveLinesThatReadBackAsThirteen) {
     estimate("2", "2");
     const QString saved = file("结果.rtresult");

@@ -77,6 +77,22 @@ TEST_F(RecordFileCommands, SaveWritesTheFileAndSaysSo) {
     EXPECT_EQ(app.dialogs.last().text, "开方记录文件保存成功！");
 }
 
+TEST_F(RecordFileCommands, EachDialogKeepsTheFilterTheUserLeftSelected) {
+    app.dialogs.clear();
+    app.dialogs.fileAnswers = {path("a.ini")};
+    app.dialogs.filterAnswers = {"数据文件(*.ini)"};
+    trigger(&power, "saving");
+    EXPECT_EQ(app.dialogs.saveRequests.at(0).selectedFilter, "");
+
+    run(power, "saving", QString());
+    EXPECT_EQ(app.dialogs.saveRequests.at(0).selectedFilter, "数据文件(*.ini)");
+    // The open dialog and the other recorder's dialogs keep their own, the first entry at first.
+    run(power, "reading", QString());
+    EXPECT_EQ(app.dialogs.openRequests.at(0).selectedFilter, "");
+    run(root, "saving", QString());
+    EXPECT_EQ(app.dialogs.saveRequests.at(0).selectedFilter, "");
+}
+
 TEST_F(RecordFileCommands, OpenReplacesTheDocumentAndRefreshesTwoPanels) {
     fs::copy_file(fixture("three_rows.kfini").toStdString(), path("three.kfini").toStdString());
     root.table().setRowCount(21);

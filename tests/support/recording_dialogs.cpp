@@ -14,24 +14,26 @@ bool RecordingDialogs::question(QWidget*, const QString& title, const QString& t
     return answer;
 }
 
-namespace {
-std::optional<QString> nextAnswer(std::deque<QString>& answers) {
-    if (answers.empty()) return std::nullopt;
-    const QString answer = answers.front();
-    answers.pop_front();
+std::optional<QString> RecordingDialogs::answerFile(FileRequest& request) {
+    if (fileAnswers.empty()) return std::nullopt;
+    const QString answer = fileAnswers.front();
+    fileAnswers.pop_front();
     if (answer.isEmpty()) return std::nullopt;
+    if (!filterAnswers.empty()) {
+        request.selectedFilter = filterAnswers.front();
+        filterAnswers.pop_front();
+    }
     return answer;
 }
-} // namespace
 
-std::optional<QString> RecordingDialogs::openFile(QWidget*, const FileRequest& request) {
+std::optional<QString> RecordingDialogs::openFile(QWidget*, FileRequest& request) {
     openRequests.push_back(request);
-    return nextAnswer(fileAnswers);
+    return answerFile(request);
 }
 
-std::optional<QString> RecordingDialogs::saveFile(QWidget*, const FileRequest& request) {
+std::optional<QString> RecordingDialogs::saveFile(QWidget*, FileRequest& request) {
     saveRequests.push_back(request);
-    return nextAnswer(fileAnswers);
+    return answerFile(request);
 }
 
 } // namespace vantrel::testing

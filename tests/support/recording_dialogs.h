@@ -20,13 +20,16 @@ class RecordingDialogs final : public UserDialogs {
   public:
     void message(QWidget* parent, MessageIcon icon, const QString& title, const QString& text) override;
     bool question(QWidget* parent, const QString& title, const QString& text) override;
-    std::optional<QString> openFile(QWidget* parent, const FileRequest& request) override;
-    std::optional<QString> saveFile(QWidget* parent, const FileRequest& request) override;
+    std::optional<QString> openFile(QWidget* parent, FileRequest& request) override;
+    std::optional<QString> saveFile(QWidget* parent, FileRequest& request) override;
 
     // Answers, taken in order. With no answer queued a question is answered OK and a
     // file dialog is cancelled; an empty file answer cancels too.
     std::deque<bool> questionAnswers;
     std::deque<QString> fileAnswers;
+    // The filter the user leaves selected with each chosen file; with none queued the
+    // request's own stays.
+    std::deque<QString> filterAnswers;
 
     std::vector<ShownMessage> shown;
     std::vector<FileRequest> openRequests;
@@ -39,6 +42,9 @@ class RecordingDialogs final : public UserDialogs {
         openRequests.clear();
         saveRequests.clear();
     }
+
+  private:
+    std::optional<QString> answerFile(FileRequest& request);
 };
 
 } // namespace vantrel::testing
