@@ -4,7 +4,9 @@
 #include "ui/prompted_field.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QStyledItemDelegate>
 
@@ -105,6 +107,51 @@ RecordGrid::RecordGrid(QWidget* parent) : QTableView(parent) {
     setItemDelegate(new CellDelegate(this));
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);
+    // The number column is the row header: Qt lets no user widen it, so its right border is
+    // dragged here, like the other columns' borders.
+    verticalHeader()->viewport()->installEventFilter(this);
+    verticalHeader()->viewport()->setMouseTracking(true);
+}
+
+bool RecordGrid::onNumberBorder(int x) const {
+    constexpr int kGrip = 4;
+    return x >= verticalHeader()->width() - kGrip;
+}
+
+bool RecordGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != verticalHeader()->viewport()) return QTableView::eventFilter(watched, event);
+    QWidget* numbers = verticalHeader()->viewport();
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton || !onNumberBorder(mouse->position().toPoint().x())) break;
+        numberDrag_ = std::pair{mouse->globalPosition().toPoint().x(), verticalHeader()->width()};
+        return true;
+    }
+    case QEvent::MouseMove: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (numberDrag_) {
+            const auto [startX, startWidth] = *numberDrag_;
+            // At least a pixel, so the border stays there to be dragged back; hiding the
+            // column is what "隐藏编号" is for.
+            emit numberColumnDragged(
+                std::max(startWidth + mouse->globalPosition().toPoint().x() - startX, 1));
+            return true;
+        }
+        if (onNumberBorder(mouse->position().toPoint().x()))
+            numbers->setCursor(Qt::SplitHCursor);
+        else
+            numbers->unsetCursor();
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+        if (!numberDrag_) break;
+        numberDrag_.reset();
+        return true;
+    default:
+        break;
+    }
+    return QTableView::eventFilter(watched, event);
 }
 
 void RecordGrid::editorOpened(CellEditor* editor) {

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTableView>
+#include <optional>
+#include <utility>
 
 namespace vantrel {
 
@@ -46,9 +48,12 @@ class RecordGrid : public QTableView {
   signals:
     // column and row are the record table's, the text has no line break.
     void cellEdited(int column, int row, const QString& text);
+    // The user dragged the number column's right border to this width.
+    void numberColumnDragged(int width);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void commitData(QWidget* editor) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
@@ -57,9 +62,13 @@ class RecordGrid : public QTableView {
     void editorOpened(CellEditor* editor);
     void report(CellEditor* editor);
 
+    bool onNumberBorder(int x) const;
+
     QPointer<CellEditor> editor_;
     bool dropping_ = false;
     bool reporting_ = false;
+    // While the number column's border is dragged: where the drag started, and the width then.
+    std::optional<std::pair<int, int>> numberDrag_;
 };
 
 } // namespace vantrel

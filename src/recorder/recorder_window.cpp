@@ -81,6 +81,11 @@ void RecorderWindow::createTitleAndTable() {
     titles->setStretchLastSection(false);
     connect(titles, &QHeaderView::sectionResized, this,
             [this](int section, int, int width) { keepColumnWidth(section, width); });
+    connect(grid, &RecordGrid::numberColumnDragged, this, [this](int width) {
+        // Like the other columns' widths: the layout a save writes; the panels keep theirs.
+        document_.table.layout.columnWidths[0] = width;
+        applyColumnWidths();
+    });
 
     QHeaderView* numbers = grid->verticalHeader();
     numbers->setMinimumSectionSize(0);

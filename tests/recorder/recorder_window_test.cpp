@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <random>
@@ -120,6 +121,29 @@ TEST_F(Recorders, NoStatusPanelClipsTheLargestValues) {
             }
         }
     }
+}
+
+TEST_F(Recorders, TheNumberColumnIsWidenedByDraggingItsBorder) {
+    power.showWindow();
+    QWidget* numbers = power.grid->verticalHeader()->viewport();
+    const QPoint border(power.grid->verticalHeader()->width() - 2, 10);
+    auto send = [numbers](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, numbers->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(numbers, &event);
+    };
+    send(QEvent::MouseButtonPress, border, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, border + QPoint(40, 0), Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, border + QPoint(40, 0), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(power.table().layout.columnWidths[0], 70);
+    EXPECT_EQ(power.grid->verticalHeader()->width(), 70);
+    // As with the other columns, a dragged width is the layout's and leaves the panels.
+    EXPECT_EQ(power.columnWidthBar->text(1), "编号列：30像素");
+
+    // Away from the border a press drags nothing.
+    send(QEvent::MouseButtonPress, QPoint(5, 10), Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, QPoint(60, 10), Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, QPoint(60, 10), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(power.table().layout.columnWidths[0], 70);
 }
 
 TEST_F(Recorders, GridStandsAtItsPlaceWithTheLayoutSizes) {
