@@ -315,6 +315,9 @@ class RandomSequence : public ::testing::TestWithParam<unsigned> {
 };
 
 TEST_P(RandomSequence, KeepsBothTablesConsistent) {
+    // A seed given in the environment replaces the three built in: it runs once, not three times.
+    const bool seedGiven = !qEnvironmentVariableIsEmpty("VANTREL_RANDOM_SEED");
+    if (seedGiven && GetParam() != 1u) GTEST_SKIP() << "VANTREL_RANDOM_SEED runs in the first instance only";
     const unsigned seed = static_cast<unsigned>(environmentNumber("VANTREL_RANDOM_SEED", int(GetParam())));
     const int actions = environmentNumber("VANTREL_RANDOM_ACTIONS", 2000);
     RandomUse use(seed);
