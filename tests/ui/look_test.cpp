@@ -47,6 +47,13 @@ TEST_F(DesignLook, ADarkDesktopAndAnotherStyleGiveWayToFusionInLight) {
     EXPECT_GT(QApplication::palette().color(QPalette::Window).lightness(), 200);
     EXPECT_LT(QApplication::palette().color(QPalette::WindowText).lightness(), 60);
     EXPECT_LT(QApplication::palette().color(QPalette::ButtonText).lightness(), 60);
+    // Every role is the program's own: a role left open would be taken from the desktop's
+    // palette, which is how a dark desktop theme used to come through.
+    const QPalette set = QApplication::palette();
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            EXPECT_TRUE(set.isBrushSet(QPalette::ColorGroup(group), QPalette::ColorRole(role)))
+                << group << " " << role;
 }
 
 TEST_F(DesignLook, TheAboutBoxShowsFiveLinesOnEveryStyle) {
