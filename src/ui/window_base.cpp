@@ -36,13 +36,10 @@ void WindowBase::setClientSize(QSize size) {
 void WindowBase::fitToScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!scrollsWhenTooLarge_ || !screen) return;
-    // Before the window manager has framed the window once, its frame is taken to be the
-    // style's title bar and borders.
+    // Before the window manager has framed the window once, its frame is not known; title bars
+    // of common desktops stay within this.
     QMargins frame = windowFrame();
-    if (frame.isNull()) {
-        const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
-        frame = QMargins(border, style()->pixelMetric(QStyle::PM_TitleBarHeight) + border, border, border);
-    }
+    if (frame.isNull()) frame = QMargins(6, 32, 6, 6);
     QSize room = screen->availableGeometry().size().shrunkBy(frame);
     if (!menuBar()->actions().isEmpty()) room.rheight() -= menuBar()->sizeHint().height();
     const QSize needed = client_->size();
@@ -81,8 +78,12 @@ void WindowBase::ensureBuilt() {
 
 void WindowBase::setVisible(bool visible) {
     // Before Qt shows anything: the new controls are shown, polished and laid out with the
-    // window, as if the constructor had created them.
-    if (visible) ensureBuilt();
+    // window, as if the constructor had created them, and a window too large for the screen
+    // gets its scrolling view, sized before it is placed.
+    if (visible && !isVisible()) {
+        ensureBuilt();
+        fitToScreen();
+    }
     QMainWindow::setVisible(visible);
 }
 
@@ -115,7 +116,6 @@ QMargins WindowBase::windowFrame() const {
 
 void WindowBase::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
-        fitToScreen();
         if (!placed_) {
             adjustSize();
             centreOnDesktop();
