@@ -54,9 +54,12 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
         for (int column = 1; column < RecordTable::kColumns; ++column)
             check(table.cell(column, row) ==
                   ini.readString(integerText(row), integerText(column)).value_or(""));
-    check(table.layout.height >= 1 && table.layout.width >= 1 && table.layout.defaultRowHeight >= 1);
+    // Within what the dialogs accept: no file can push the grid past int pixels.
+    check(table.layout.height >= 1 && table.layout.height <= 30000);
+    check(table.layout.width >= 1 && table.layout.width <= 30000);
+    check(table.layout.defaultRowHeight >= 1 && table.layout.defaultRowHeight <= 200);
     for (const int width : table.layout.columnWidths)
-        check(width >= 0 && width <= kMaxLayoutPixels);
+        check(width >= 0 && width <= 30000);
 
     const IniFile empty;
     const std::string fresh = recordFileBytes(table, properties, empty);

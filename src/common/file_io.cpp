@@ -3,6 +3,7 @@
 #include "common/huge_pages.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -35,6 +36,15 @@ class FileDescriptor {
     int fd_;
 };
 
+// What a path names instead of a regular file, as the reason a file operation gives.
+std::string notAFile(mode_t mode) {
+    if (S_ISDIR(mode)) return systemReason(EISDIR);
+    if (S_ISFIFO(mode)) return "Is a named pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "Is a device";
+    if (S_ISSOCK(mode)) return "Is a socket";
+    return "Is not a regular file";
+}
+
 mode_t newFileMode() {
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -47,16 +57,110 @@ std::string folderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// Writes all of `bytes` at the file's current offset; the error number of the first failure,
+// or 0. A write that takes nothing is a full disk.
+int writeAll(int fd, std::string_view bytes) {
+    const char* data = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        if (written == 0) return ENOSPC;
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return 0;
+}
+
+// The path with every symbolic link on its last component followed, so that a save through
+// a link writes the file it names. A link that names nothing yet gives the path of the file
+// it would name.
+std::string followLinks(const std::string& path) {
+    std::string current = path;
+    // The system's own limit on links followed in one lookup.
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat info {};
+        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
+        std::string target(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(current.c_str(), target.data(), target.size());
+        if (length < 0) throw FileError(path, systemReason(errno));
+        target.resize(static_cast<std::size_t>(length));
+        current = target.front() == '/' ? target : folderOf(current) + "/" + target;
+    }
+    throw FileError(path, systemReason(ELOOP));
+}
+
+// Replaces the file through a temporary file in its folder, renamed over it. Returns false,
+// leaving everything as it was, when the folder does not let a file be created.
+bool replaceThroughTemporary(const std::string& path, const std::string& target, const struct stat* existing,
+                             std::string_view bytes) {
+    std::string temporary = folderOf(target) + "/.vantrel-XXXXXX";
+    FileDescriptor file(::mkstemp(temporary.data()));
+    if (file.get() < 0) {
+        if (existing && (errno == EACCES || errno == EPERM || errno == EROFS)) return false;
+        throw FileError(path, systemReason(errno));
+    }
+    auto fail = [&](int error) {
+        ::unlink(temporary.c_str());
+        throw FileError(path, systemReason(error));
+    };
+    if (const int error = writeAll(file.get(), bytes)) fail(error);
+    if (::fchmod(file.get(), existing ? existing->st_mode & 07777 : newFileMode()) != 0) fail(errno);
+    // The owner stays where the process may keep it; elsewhere the file becomes the saver's,
+    // as any new file would.
+    if (existing && ::fchown(file.get(), existing->st_uid, existing->st_gid) != 0 && errno != EPERM)
+        fail(errno);
+    if (::fsync(file.get()) != 0) fail(errno);
+    if (file.close() != 0) fail(errno);
+    if (::rename(temporary.c_str(), target.c_str()) != 0) fail(errno);
+    return true;
+}
+
+// Rewrites the file where it is, for a file whose other names must keep seeing it or whose
+// folder takes no new file. On failure the old bytes go back.
+void replaceInPlace(const std::string& path, const std::string& target, const struct stat& existing,
+                    std::string_view bytes) {
+    const std::string old = readFile(target, static_cast<std::uint64_t>(existing.st_size));
+    FileDescriptor file(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    if (file.get() < 0) throw FileError(path, systemReason(errno));
+    struct stat opened {};
+    if (::fstat(file.get(), &opened) != 0) throw FileError(path, systemReason(errno));
+    // Another file put in its place meanwhile is not this save's to write.
+    if (opened.st_dev != existing.st_dev || opened.st_ino != existing.st_ino || !S_ISREG(opened.st_mode))
+        throw FileError(path, systemReason(EAGAIN));
+    auto rewrite = [&](std::string_view contents) {
+        if (::lseek(file.get(), 0, SEEK_SET) != 0) return errno;
+        if (const int error = writeAll(file.get(), contents)) return error;
+        if (::ftruncate(file.get(), static_cast<off_t>(contents.size())) != 0) return errno;
+        return ::fsync(file.get()) == 0 ? 0 : errno;
+    };
+    if (const int error = rewrite(bytes)) {
+        rewrite(old);
+        throw FileError(path, systemReason(error));
+    }
+}
+
 } // namespace
 
-std::string readWholeFile(const std::string& path) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.get() < 0) throw FileError(path, systemReason(errno));
+std::string readFile(const std::string& path, std::uint64_t limit) {
+    // What the path names is looked at before it is opened: opening a named pipe waits for a
+    // writer, and opening a device can have effects of its own.
     struct stat info {};
-    if (::fstat(file.get(), &info) == 0 && S_ISDIR(info.st_mode)) throw FileError(path, systemReason(EISDIR));
+    if (::stat(path.c_str(), &info) != 0) throw FileError(path, systemReason(errno));
+    if (!S_ISREG(info.st_mode)) throw FileError(path, notAFile(info.st_mode));
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (file.get() < 0) throw FileError(path, systemReason(errno));
+    if (::fstat(file.get(), &info) != 0) throw FileError(path, systemReason(errno));
+    if (!S_ISREG(info.st_mode)) throw FileError(path, notAFile(info.st_mode));
+    const auto size = static_cast<std::uint64_t>(info.st_size);
+    if (size > limit) throw FileTooLarge(path, size, limit);
+
     // Read straight into a string of the file's size: a large record file is not copied
-    // twice. A file that grows meanwhile (or reports no size) goes on through a small buffer.
-    const std::size_t expected = info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
+    // twice. A file that grows meanwhile goes on through a small buffer, up to the limit.
+    const auto expected = static_cast<std::size_t>(size);
     std::string contents;
     contents.reserve(expected);
     adviseHugePages(contents.data(), expected);
@@ -75,6 +179,8 @@ std::string readWholeFile(const std::string& path) {
         if (inPlace) {
             filled += static_cast<std::size_t>(got);
         } else {
+            if (contents.size() + static_cast<std::size_t>(got) > limit)
+                throw FileTooLarge(path, contents.size() + static_cast<std::size_t>(got), limit);
             contents.append(spill, static_cast<std::size_t>(got));
             filled = contents.size();
         }
@@ -83,43 +189,22 @@ std::string readWholeFile(const std::string& path) {
     return contents;
 }
 
-void writeFileAtomically(const std::string& path, std::string_view bytes) {
-    // Keep the permissions of a file being replaced; a new file gets the usual ones.
-    mode_t mode = newFileMode();
+void replaceFile(const std::string& path, std::string_view bytes) {
+    const std::string target = followLinks(path);
     struct stat existing {};
-    if (::stat(path.c_str(), &existing) == 0) {
-        if (S_ISDIR(existing.st_mode)) throw FileError(path, systemReason(EISDIR));
-        mode = existing.st_mode & 07777;
-        // A read-only file stays as it is, even where the folder would allow replacing it
-        // (and even for root, who could write it anyway).
-        if (::access(path.c_str(), W_OK) != 0 || (mode & 0222) == 0)
-            throw FileError(path, systemReason(EACCES));
+    if (::lstat(target.c_str(), &existing) != 0) {
+        if (errno != ENOENT) throw FileError(path, systemReason(errno));
+        replaceThroughTemporary(path, target, nullptr, bytes);
+        return;
     }
-
-    std::string temporary = folderOf(path) + "/.vantrel-XXXXXX";
-    FileDescriptor file(::mkstemp(temporary.data()));
-    if (file.get() < 0) throw FileError(path, systemReason(errno));
-
-    auto fail = [&](int error) {
-        ::unlink(temporary.c_str());
-        throw FileError(path, systemReason(error));
-    };
-    const char* data = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(file.get(), data, left);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            fail(errno);
-        }
-        if (written == 0) fail(ENOSPC);
-        data += written;
-        left -= static_cast<std::size_t>(written);
-    }
-    if (::fchmod(file.get(), mode) != 0) fail(errno);
-    if (::fsync(file.get()) != 0) fail(errno);
-    if (file.close() != 0) fail(errno);
-    if (::rename(temporary.c_str(), path.c_str()) != 0) fail(errno);
+    if (!S_ISREG(existing.st_mode)) throw FileError(path, notAFile(existing.st_mode));
+    // A read-only file stays as it is, even where the folder would allow replacing it (and
+    // even for root, who could write it anyway).
+    if (::access(target.c_str(), W_OK) != 0 || (existing.st_mode & 0222) == 0)
+        throw FileError(path, systemReason(EACCES));
+    // Other hard links would go on showing the old file after a rename.
+    if (existing.st_nlink > 1 || !replaceThroughTemporary(path, target, &existing, bytes))
+        replaceInPlace(path, target, existing, bytes);
 }
 
 } // namespace vantrel

@@ -1,6 +1,9 @@
-// Whole-file reading and safe writing for the program's own files.
+// Reading and replacing the program's own files. Only regular files are read or replaced:
+// a named pipe, a device, a socket or a folder chosen by mistake or malice is refused at once,
+// without waiting on it and without touching it.
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -8,7 +11,8 @@
 namespace vantrel {
 
 // A file operation the system refused; reason() is the system's wording, such as
-// "Permission denied" or "No space left on device".
+// "Permission denied" or "No space left on device", or what the path names instead of a
+// file, such as "Is a named pipe".
 class FileError : public std::runtime_error {
   public:
     FileError(const std::string& path, const std::string& reason)
@@ -21,12 +25,30 @@ class FileError : public std::runtime_error {
     std::string reason_;
 };
 
-// Reads the whole file. Throws FileError when it cannot be opened or read.
-std::string readWholeFile(const std::string& path);
+// A file larger than a read allows; refused before anything of it is read.
+class FileTooLarge : public std::runtime_error {
+  public:
+    FileTooLarge(const std::string& path, std::uint64_t size, std::uint64_t limit)
+        : std::runtime_error(path + ": too large"), size_(size), limit_(limit) {}
+    std::uint64_t size() const { return size_; }
+    std::uint64_t limit() const { return limit_; }
 
-// Replaces the file's contents all at once: the bytes go to a temporary file in the same
-// folder, every write checked and flushed to disk, which is then renamed over the target.
-// On any failure the temporary file is removed, the target is untouched and FileError is thrown.
-void writeFileAtomically(const std::string& path, std::string_view bytes);
+  private:
+    std::uint64_t size_;
+    std::uint64_t limit_;
+};
+
+// Reads the whole regular file at `path` (its bytes, as the system names it). Throws
+// FileTooLarge for a file of more than `limit` bytes and FileError when it cannot be opened
+// or read or is no regular file.
+std::string readFile(const std::string& path, std::uint64_t limit);
+
+// Makes `bytes` the contents of the file at `path`. A symbolic link is followed to the file
+// it names, which keeps its place, permissions and, where the process may, its owner. The
+// file is replaced all at once through a temporary file in its own folder; where that cannot
+// work (the file has other hard links, or its folder cannot be written) it is written in
+// place, every write checked, and on failure its old bytes are put back. Throws FileError,
+// the file as it was, on any failure, and for anything but a regular file.
+void replaceFile(const std::string& path, std::string_view bytes);
 
 } // namespace vantrel

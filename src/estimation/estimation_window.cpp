@@ -5,6 +5,7 @@
 #include "estimation/squeeze_estimation.h"
 #include "ui/fonts.h"
 #include "ui/prompted_field.h"
+#include "ui/qt_text.h"
 #include "ui/user_dialogs.h"
 #include "ui/widgets.h"
 
@@ -119,13 +120,13 @@ void EstimationWindow::readResults() {
     const auto path = dialogs().openFile(this, openRequest_);
     if (!path) return;
     // Loaded before the present text is dropped, so a file that cannot be read costs nothing.
-    results->replaceLines(loadResultsFile(path->toStdString()));
+    results->replaceLines(loadResultsFile(systemPath(*path)));
 }
 
 void EstimationWindow::saveResults() {
     const auto path = dialogs().saveFile(this, saveRequest_);
     if (!path) return;
-    saveResultsFile(path->toStdString(), results->lines());
+    saveResultsFile(systemPath(*path), results->lines());
     dialogs().message(this, MessageIcon::Information, QStringLiteral("保存成功"),
                       QStringLiteral("求根结果保存成功！"));
 }
@@ -133,7 +134,7 @@ void EstimationWindow::saveResults() {
 void EstimationWindow::appendResults() {
     const auto path = dialogs().openFile(this, openRequest_);
     if (!path) return;
-    results->appendLines(loadResultsFile(path->toStdString()));
+    results->appendLines(loadResultsFile(systemPath(*path)));
 }
 
 void EstimationWindow::clearResults() {

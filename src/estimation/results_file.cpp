@@ -3,6 +3,7 @@
 #include "common/failure.h"
 #include "common/file_io.h"
 #include "common/gbk.h"
+#include "common/number_text.h"
 
 namespace vantrel {
 
@@ -40,7 +41,7 @@ ResultLines resultsFileLines(std::string_view bytes) {
 
 void saveResultsFile(const std::string& path, const ResultLines& lines) {
     try {
-        writeFileAtomically(path, resultsFileBytes(lines));
+        replaceFile(path, resultsFileBytes(lines));
     } catch (const FileError& error) {
         throw Failure("Cannot create file \"" + path + "\". " + error.reason());
     }
@@ -49,9 +50,11 @@ void saveResultsFile(const std::string& path, const ResultLines& lines) {
 ResultLines loadResultsFile(const std::string& path) {
     std::string bytes;
     try {
-        bytes = readWholeFile(path);
+        bytes = readFile(path, kMaxResultsFileBytes);
     } catch (const FileError& error) {
         throw Failure("Cannot open file \"" + path + "\". " + error.reason());
+    } catch (const FileTooLarge&) {
+        throw Warning("结果文件过大，不能超过" + integerText(kMaxResultsFileBytes >> 20) + "MB！");
     }
     return resultsFileLines(bytes);
 }

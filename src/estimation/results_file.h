@@ -2,6 +2,7 @@
 // by CR LF. Reading accepts any text file: CR LF, a lone CR and a lone LF all end a line.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +23,11 @@ ResultLines resultsFileLines(std::string_view bytes);
 // the old file is then left as it was.
 void saveResultsFile(const std::string& path, const ResultLines& lines);
 
-// Throws Failure("Cannot open file "<path>". <reason>").
+// The largest results file read or appended.
+inline constexpr std::uint64_t kMaxResultsFileBytes = 256ull * 1024 * 1024;
+
+// Throws Failure("Cannot open file "<path>". <reason>"), or a Warning for a file larger than
+// kMaxResultsFileBytes.
 ResultLines loadResultsFile(const std::string& path);
 
 } // namespace vantrel

@@ -5,6 +5,7 @@
 #include "common/number_text.h"
 #include "ini/ini_scanner.h"
 #include "ini/ini_update.h"
+#include "recorder/row_layout_rules.h"
 
 #include <algorithm>
 #include <array>
@@ -113,9 +114,11 @@ RecordFile::RecordFile(std::string bytes) : bytes_(std::move(bytes)), main_(main
 
 RecordFile RecordFile::read(const std::string& path) {
     try {
-        return RecordFile(readWholeFile(path));
+        return RecordFile(readFile(path, kMaxRecordFileBytes));
     } catch (const FileError& error) {
         throw Failure("Cannot open file \"" + path + "\". " + error.reason());
+    } catch (const FileTooLarge&) {
+        throw Warning("记录文件过大，不能超过" + integerText(kMaxRecordFileBytes >> 20) + "MB！");
     }
 }
 
@@ -144,14 +147,19 @@ void RecordFile::checkAppend(const RecordTable& table) const {
 
 void RecordFile::applyLayout(TableLayout& layout) const {
     const IniFile::Section* main = main_.section(kMain);
-    auto size = [&](const char* key, int current, int least) {
-        return std::clamp(main_.readInteger(main, key, current), least, kMaxLayoutPixels);
+    // A file's sizes are held within what the dialogs accept, so that no file can lay the
+    // grid's rows out past what its pixels can count.
+    auto size = [&](const char* key, int current, int least, int most) {
+        return std::clamp(main_.readInteger(main, key, current), least, most);
     };
-    layout.height = size("Height", layout.height, 1);
-    layout.width = size("Width", layout.width, 1);
-    layout.defaultRowHeight = size("DefaultRowHeight", layout.defaultRowHeight, 1);
+    layout.height = size("Height", layout.height, 1, sizeSettingInfo(SizeSetting::TableHeight).maximum);
+    layout.width = size("Width", layout.width, 1, sizeSettingInfo(SizeSetting::TableWidth).maximum);
+    layout.defaultRowHeight =
+        size("DefaultRowHeight", layout.defaultRowHeight, 1, sizeSettingInfo(SizeSetting::RowHeight).maximum);
+    // A column is no wider than the widest table the width dialog lets one set.
     for (std::size_t column = 0; column < layout.columnWidths.size(); ++column)
-        layout.columnWidths[column] = size(kColumnWidthKeys[column], layout.columnWidths[column], 0);
+        layout.columnWidths[column] = size(kColumnWidthKeys[column], layout.columnWidths[column], 0,
+                                           sizeSettingInfo(SizeSetting::TableWidth).maximum);
 }
 
 void RecordFile::applyProperties(RecorderKind kind, DocumentProperties& properties) const {
@@ -242,15 +250,16 @@ void saveRecordFile(const std::string& path, const RecordTable& table, const Doc
     std::string old;
     if (::access(path.c_str(), F_OK) == 0) {
         try {
-            old = readWholeFile(path);
-        } catch (const FileError&) {
-            // A file that is there but cannot be read would lose its other lines: refuse it.
+            old = readFile(path, kMaxRecordFileBytes);
+        } catch (const std::runtime_error&) {
+            // A file that is there but cannot be read would lose its other lines: refuse it,
+            // as anything but a regular file.
             throw unableToWrite;
         }
     }
     const IniFile existing(std::move(old));
     try {
-        writeFileAtomically(path, recordFileBytes(table, properties, existing));
+        replaceFile(path, recordFileBytes(table, properties, existing));
     } catch (const FileError&) {
         throw unableToWrite;
     }

@@ -19,9 +19,9 @@
 
 namespace vantrel {
 
-// The most pixels a table height, width, row height or column width read from a file is
-// given: the toolkit's largest widget size, less room for the window around the table.
-inline constexpr int kMaxLayoutPixels = 16'777'215 - 1'000;
+// The largest record file opened or appended: its bytes and the table built from them stay
+// well within 2 GB of memory.
+inline constexpr std::uint64_t kMaxRecordFileBytes = 1024ull * 1024 * 1024;
 
 // A record file read into memory, ready to apply to a recorder. Only its "main" section is
 // indexed; the rows are read in one pass over the file. Nothing is applied before the file
@@ -30,7 +30,8 @@ class RecordFile {
   public:
     explicit RecordFile(std::string bytes);
 
-    // Reads the file. Throws Failure("Cannot open file "<path>". <reason>").
+    // Reads the file. Throws Failure("Cannot open file "<path>". <reason>"), or a Warning for
+    // a file larger than kMaxRecordFileBytes.
     static RecordFile read(const std::string& path);
 
     // "打开": the kind's properties, the layout, RowCount and the cells of rows 1..RowCount

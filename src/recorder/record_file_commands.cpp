@@ -5,8 +5,6 @@
 #include "ui/qt_text.h"
 #include "ui/user_dialogs.h"
 
-#include <QFile>
-
 namespace vantrel {
 namespace {
 
@@ -60,7 +58,7 @@ std::optional<std::string> chooseFile(RecorderWindow& window, FileDialog which) 
                                               : window.dialogs().openFile(&window, request);
     if (!chosen || chosen->isEmpty()) return std::nullopt;
     remembered = {chosen->toStdString(), request.selectedFilter.toStdString()};
-    return QFile::encodeName(*chosen).toStdString();
+    return systemPath(*chosen);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "common/file_io.h"
+#include "support/file_bytes.h"
 
 #include <csignal>
 #include <filesystem>
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,16 +32,16 @@ class FileIo : public ::testing::Test {
 
 TEST_F(FileIo, WritesAndReadsBackBytes) {
     const std::string bytes("a\0b\r\n\xBF\xAA", 7);
-    writeFileAtomically(path("f.txt"), bytes);
-    EXPECT_EQ(readWholeFile(path("f.txt")), bytes);
-    writeFileAtomically(path("f.txt"), "");
-    EXPECT_EQ(readWholeFile(path("f.txt")), "");
+    replaceFile(path("f.txt"), bytes);
+    EXPECT_EQ(testing::fileBytes(path("f.txt")), bytes);
+    replaceFile(path("f.txt"), "");
+    EXPECT_EQ(testing::fileBytes(path("f.txt")), "");
     EXPECT_EQ(entries(), 1u);
 }
 
 TEST_F(FileIo, MissingFileGivesTheSystemReason) {
     try {
-        readWholeFile(path("missing"));
+        testing::fileBytes(path("missing"));
         FAIL();
     } catch (const FileError& error) {
         EXPECT_EQ(error.reason(), "No such file or directory");
@@ -48,29 +50,29 @@ TEST_F(FileIo, MissingFileGivesTheSystemReason) {
 }
 
 TEST_F(FileIo, ReadOnlyTargetIsLeftAlone) {
-    writeFileAtomically(path("ro.txt"), "old");
+    replaceFile(path("ro.txt"), "old");
     fs::permissions(path("ro.txt"), fs::perms::owner_read);
-    EXPECT_THROW(writeFileAtomically(path("ro.txt"), "new"), FileError);
-    EXPECT_EQ(readWholeFile(path("ro.txt")), "old");
+    EXPECT_THROW(replaceFile(path("ro.txt"), "new"), FileError);
+    EXPECT_EQ(testing::fileBytes(path("ro.txt")), "old");
     EXPECT_EQ(entries(), 1u);
 }
 
 TEST_F(FileIo, KeepsThePermissionsOfAReplacedFile) {
-    writeFileAtomically(path("p.txt"), "old");
+    replaceFile(path("p.txt"), "old");
     fs::permissions(path("p.txt"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    writeFileAtomically(path("p.txt"), "new");
+    replaceFile(path("p.txt"), "new");
     EXPECT_EQ(fs::status(path("p.txt")).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
 TEST_F(FileIo, FolderThatDoesNotExistFails) {
-    EXPECT_THROW(writeFileAtomically(path("no/such/folder.txt"), "x"), FileError);
+    EXPECT_THROW(replaceFile(path("no/such/folder.txt"), "x"), FileError);
 }
 
 // A disk that fills up midway: the file size limit makes the kernel cut the write short,
 // as a full disk does. Runs in a child so the limit stays there.
 TEST_F(FileIo, ShortWriteFailsAndKeepsTheOldFile) {
-    writeFileAtomically(path("big.txt"), "old contents");
+    replaceFile(path("big.txt"), "old contents");
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -78,7 +80,7 @@ TEST_F(FileIo, ShortWriteFailsAndKeepsTheOldFile) {
         rlimit limit{4096, 4096};
         ::setrlimit(RLIMIT_FSIZE, &limit);
         try {
-            writeFileAtomically(path("big.txt"), std::string(100000, 'x'));
+            replaceFile(path("big.txt"), std::string(100000, 'x'));
         } catch (const FileError& error) {
             ::_exit(error.reason() == "File too large" ? 0 : 2);
         }
@@ -88,8 +90,178 @@ TEST_F(FileIo, ShortWriteFailsAndKeepsTheOldFile) {
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(readWholeFile(path("big.txt")), "old contents");
+    EXPECT_EQ(testing::fileBytes(path("big.txt")), "old contents");
     EXPECT_EQ(entries(), 1u);
+}
+
+// ---- what is not a regular file ----------------------------------------------------------
+
+// The reason a read or a save of something that is no file gives; "" when it cannot be made
+// here (a device node needs the right to create one).
+std::string makeSpecial(const std::string& path, const std::string& kind) {
+    int made = -1;
+    if (kind == "fifo") made = ::mkfifo(path.c_str(), 0644);
+    if (kind == "device") made = ::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 5)); // like /dev/zero
+    if (kind == "folder") made = ::mkdir(path.c_str(), 0755);
+    return made == 0 ? kind : "";
+}
+
+struct SpecialCase {
+    const char* kind;
+    const char* reason;
+};
+
+class NotAFile : public FileIo, public ::testing::WithParamInterface<SpecialCase> {};
+
+TEST_P(NotAFile, IsRefusedAtOnceForReadingAndSavingAndStaysAsItWas) {
+    const SpecialCase& c = GetParam();
+    const std::string node = path("node");
+    if (makeSpecial(node, c.kind).empty()) GTEST_SKIP() << "cannot make a " << c.kind << " here";
+    struct stat before {};
+    ASSERT_EQ(::lstat(node.c_str(), &before), 0);
+    for (const bool save : {false, true}) {
+        // A named pipe would make a blocking open wait for a writer forever: this would hang.
+        try {
+            if (save)
+                replaceFile(node, "new bytes");
+            else
+                readFile(node, 1000);
+            ADD_FAILURE() << c.kind << (save ? " saved" : " read");
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.reason(), c.reason) << c.kind;
+        }
+    }
+    struct stat after {};
+    ASSERT_EQ(::lstat(node.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(entries(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, NotAFile,
+                         ::testing::Values(SpecialCase{"fifo", "Is a named pipe"},
+                                           SpecialCase{"device", "Is a device"},
+                                           SpecialCase{"folder", "Is a directory"}),
+                         [](const auto& info) { return std::string(info.param.kind); });
+
+TEST_F(FileIo, AFileBeyondTheLimitIsRefusedBeforeItIsRead) {
+    // Sparse: a terabyte that takes no disk and would take all memory.
+    const std::string big = path("big");
+    { std::ofstream(big).put('x'); }
+    fs::resize_file(big, 1ull << 40);
+    try {
+        readFile(big, 1u << 20);
+        FAIL();
+    } catch (const FileTooLarge& refused) {
+        EXPECT_EQ(refused.size(), 1ull << 40);
+        EXPECT_EQ(refused.limit(), 1u << 20);
+    }
+    // The limit itself is allowed.
+    replaceFile(path("ten"), "0123456789");
+    EXPECT_EQ(readFile(path("ten"), 10), "0123456789");
+    EXPECT_THROW(readFile(path("ten"), 9), FileTooLarge);
+}
+
+// ---- links and names ------------------------------------------------------------------------
+
+TEST_F(FileIo, SavingThroughALinkWritesTheFileItNames) {
+    replaceFile(path("real"), "old");
+    fs::create_symlink("real", path("link"));
+    replaceFile(path("link"), "new");
+    EXPECT_TRUE(fs::is_symlink(path("link")));
+    EXPECT_EQ(testing::fileBytes(path("real")), "new");
+
+    // A link whose file is not there yet gets it, and stays a link.
+    fs::create_symlink("later", path("dangling"));
+    replaceFile(path("dangling"), "made");
+    EXPECT_TRUE(fs::is_symlink(path("dangling")));
+    EXPECT_EQ(testing::fileBytes(path("later")), "made");
+    EXPECT_EQ(entries(), 4u);
+}
+
+TEST_F(FileIo, AHardLinkedFileIsWrittenInPlaceAndKeepsItsLinks) {
+    replaceFile(path("a"), "old old old");
+    fs::create_hard_link(path("a"), path("b"));
+    const auto inode = fs::hard_link_count(path("a"));
+    replaceFile(path("a"), "new");
+    EXPECT_EQ(testing::fileBytes(path("b")), "new");
+    EXPECT_EQ(fs::hard_link_count(path("a")), inode);
+    EXPECT_EQ(entries(), 2u);
+}
+
+// A write that fails midway in place: the file size limit cuts it short, and the old bytes
+// are put back.
+TEST_F(FileIo, AFailedWriteInPlacePutsTheOldBytesBack) {
+    replaceFile(path("a"), "old contents");
+    fs::create_hard_link(path("a"), path("b"));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        try {
+            replaceFile(path("a"), std::string(100000, 'x'));
+        } catch (const FileError& error) {
+            ::_exit(error.reason() == "File too large" ? 0 : 2);
+        }
+        ::_exit(1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(testing::fileBytes(path("b")), "old contents");
+    EXPECT_EQ(entries(), 2u);
+}
+
+// A folder that takes no new file holds a file that may be written: the save writes it in
+// place. Root may create files anywhere, so the save runs as an ordinary user.
+TEST_F(FileIo, AFileInAFolderThatCannotBeWrittenIsWrittenInPlace) {
+    const uid_t user = ::getuid() == 0 ? 65534 : ::getuid();
+    const std::string shut = path("shut");
+    fs::create_directories(shut);
+    const std::string file = shut + "/f.txt";
+    replaceFile(file, "old");
+    ASSERT_EQ(::chown(file.c_str(), user, user), 0);
+    ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
+    ASSERT_EQ(::chmod(shut.c_str(), 0555), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::getuid() == 0 && (::setgid(user) != 0 || ::setuid(user) != 0)) ::_exit(3);
+        try {
+            replaceFile(file, "new bytes");
+        } catch (const FileError&) {
+            ::_exit(2);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(testing::fileBytes(file), "new bytes");
+    EXPECT_EQ(std::distance(fs::directory_iterator(shut), fs::directory_iterator()), 1);
+    ::chmod(shut.c_str(), 0755);
+}
+
+TEST_F(FileIo, AReplacedFileKeepsItsOwnerWhereTheProcessMay) {
+    if (::getuid() != 0) GTEST_SKIP() << "only root can give a file another owner";
+    replaceFile(path("f"), "old");
+    ASSERT_EQ(::chown(path("f").c_str(), 65534, 65534), 0);
+    replaceFile(path("f"), "new");
+    struct stat info {};
+    ASSERT_EQ(::stat(path("f").c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 65534u);
+    EXPECT_EQ(testing::fileBytes(path("f")), "new");
+}
+
+TEST_F(FileIo, ANameThatIsNoUtf8IsUsedAsItsBytes) {
+    const std::string gbkName = path("\xB2\xE2\xCA\xD4.cfini"); // 测试 in GBK
+    replaceFile(gbkName, "bytes");
+    EXPECT_EQ(testing::fileBytes(gbkName), "bytes");
+    EXPECT_TRUE(fs::exists(fs::path(gbkName)));
 }
 
 } // namespace

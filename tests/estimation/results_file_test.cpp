@@ -120,6 +120,22 @@ TEST_F(ResultsFiles, SavedLinesLoadBack) {
     EXPECT_TRUE(loadResultsFile(file).empty());
 }
 
+TEST_F(ResultsFiles, ANamedPipeIsNeitherReadNorReplaced) {
+    const std::string pipe = path("pipe.rtresult");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    EXPECT_THROW_MSG(loadResultsFile(pipe), Failure, "Cannot open file \"" + pipe + "\". Is a named pipe");
+    EXPECT_THROW_MSG(saveResultsFile(pipe, {"x"}), Failure,
+                     "Cannot create file \"" + pipe + "\". Is a named pipe");
+    EXPECT_TRUE(fs::is_fifo(pipe));
+}
+
+TEST_F(ResultsFiles, AFileLargerThanTheLimitIsRefusedWithAWarning) {
+    const std::string big = path("big.txt");
+    { std::ofstream(big) << "x"; }
+    fs::resize_file(big, kMaxResultsFileBytes + 1);
+    EXPECT_THROW_MSG(loadResultsFile(big), Warning, "结果文件过大，不能超过256MB！");
+}
+
 TEST_F(ResultsFiles, AMissingFileCannotBeOpened) {
     const std::string file = path("missing.rtresult");
     EXPECT_THROW_MSG(loadResultsFile(file), Failure,

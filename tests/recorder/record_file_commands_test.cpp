@@ -3,6 +3,7 @@
 #include "recorder/panel_bar.h"
 #include "recorder/record_grid.h"
 #include "recorder/recorder_window.h"
+#include "support/file_bytes.h"
 #include "support/ui_driver.h"
 
 #include <QLabel>
@@ -62,8 +63,8 @@ TEST_F(RecordFileCommands, SaveWritesTheFileAndSaysSo) {
     EXPECT_EQ(app.dialogs.last().icon, MessageIcon::Information);
     EXPECT_EQ(app.dialogs.last().title, "保存记录");
     EXPECT_EQ(app.dialogs.last().text, "乘方记录文件保存成功！");
-    EXPECT_EQ(readWholeFile(path("a.cfini").toStdString()),
-              readWholeFile(fixture("example.cfini").toStdString()));
+    EXPECT_EQ(testing::fileBytes(path("a.cfini").toStdString()),
+              testing::fileBytes(fixture("example.cfini").toStdString()));
 
     // The dialog starts from the name chosen last; cancelling it changes nothing.
     run(power, "saving", QString());
@@ -200,8 +201,8 @@ TEST_F(RecordFileCommands, AReadOnlyTargetGivesTheErrorBox) {
     EXPECT_EQ(app.dialogs.last().icon, MessageIcon::Error);
     EXPECT_EQ(app.dialogs.last().title, "Vantrel");
     EXPECT_EQ(app.dialogs.last().text, "Unable to write to " + path("ro.cfini") + ".");
-    EXPECT_EQ(readWholeFile(path("ro.cfini").toStdString()),
-              readWholeFile(fixture("example.cfini").toStdString()));
+    EXPECT_EQ(testing::fileBytes(path("ro.cfini").toStdString()),
+              testing::fileBytes(fixture("example.cfini").toStdString()));
 }
 
 } // namespace

@@ -5,12 +5,15 @@
 #include "common/gbk.h"
 #include "common/number_text.h"
 #include "support/expect_message.h"
+#include "support/file_bytes.h"
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -63,7 +66,7 @@ TEST_F(RecordFiles, SavesTheExampleByteForByte) {
     showLikeAtStart(doc.table);
     fillRow(doc.table, 1, "2", "10", "1024");
     saveRecordFile(path("example.cfini"), doc.table, doc.properties);
-    EXPECT_EQ(readWholeFile(path("example.cfini")), readWholeFile(fixture("example.cfini")));
+    EXPECT_EQ(testing::fileBytes(path("example.cfini")), testing::fileBytes(fixture("example.cfini")));
 }
 
 TEST_F(RecordFiles, SaveThenOpenGivesBackTheDocument) {
@@ -99,7 +102,7 @@ TEST_F(RecordFiles, SaveThenOpenGivesBackTheDocument) {
     EXPECT_EQ(opened.properties.intro, "第一组\n第二行：乕乗乚癆\n\n最后");
 
     // A plain INI reader sees the intro's first line under "Intro".
-    const std::string bytes = readWholeFile(path("doc.cfini"));
+    const std::string bytes = testing::fileBytes(path("doc.cfini"));
     EXPECT_NE(bytes.find(utf8ToGbk("Intro=第一组\r\nIntroLines=4\r\nIntro.2=第二行")), std::string::npos);
 }
 
@@ -227,7 +230,7 @@ TEST_F(RecordFiles, OverwritingALongerFileKeepsItsOtherLines) {
     doc.properties = {"短文件", "", "", "单行"};
     saveRecordFile(path("longer.cfini"), doc.table, doc.properties);
 
-    const std::string bytes = gbkToUtf8(readWholeFile(path("longer.cfini")));
+    const std::string bytes = gbkToUtf8(testing::fileBytes(path("longer.cfini")));
     EXPECT_EQ(bytes.substr(0, bytes.find("[1]")),
               "; 手工添加的说明\r\n"
               "[main]\r\nTitle=短文件\r\nSubject=\r\nAuthor=\r\nIntro=单行\r\n"
@@ -282,7 +285,7 @@ TEST_F(RecordFiles, AReadOnlyTargetGivesTheErrorAndKeepsTheFile) {
     fillRow(doc.table, 1, "3", "3", "27");
     EXPECT_THROW_MSG(saveRecordFile(path("ro.cfini"), doc.table, doc.properties), Failure,
                      "Unable to write to " + path("ro.cfini"));
-    EXPECT_EQ(readWholeFile(path("ro.cfini")), readWholeFile(fixture("example.cfini")));
+    EXPECT_EQ(testing::fileBytes(path("ro.cfini")), testing::fileBytes(fixture("example.cfini")));
     EXPECT_EQ(entries(), 1u);
 }
 
@@ -307,7 +310,32 @@ TEST_F(RecordFiles, ValuesOutOfRangeAreHeldWithinSensibleBounds) {
     EXPECT_EQ(doc.table.layout.height, 1);
     EXPECT_EQ(doc.table.layout.width, 1);
     EXPECT_EQ(doc.table.layout.defaultRowHeight, 1);
-    EXPECT_EQ(doc.table.layout.columnWidths, (std::array<int, 4>{0, kMaxLayoutPixels, 0, 180}));
+    EXPECT_EQ(doc.table.layout.columnWidths, (std::array<int, 4>{0, 30000, 0, 180}));
+}
+
+TEST_F(RecordFiles, SizesBeyondWhatTheDialogsAcceptAreHeldAtTheirLargest) {
+    Document doc;
+    RecordFile("[main]\r\nHeight=2000000000\r\nWidth=30001\r\nDefaultRowHeight=1048576\r\n"
+               "colwidth0=99999\r\ncolwidth2=30000\r\n")
+        .applyLayout(doc.table.layout);
+    EXPECT_EQ(doc.table.layout, (TableLayout{30000, 30000, 200, {30000, 120, 30000, 180}}));
+}
+
+// What is no regular file is refused at once, whatever the extension says.
+TEST_F(RecordFiles, ANamedPipeIsNeitherOpenedNorReplaced) {
+    const std::string pipe = path("pipe.cfini");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    EXPECT_THROW_MSG(RecordFile::read(pipe), Failure, "Cannot open file \"" + pipe + "\". Is a named pipe");
+    Document doc;
+    EXPECT_THROW_MSG(saveRecordFile(pipe, doc.table, doc.properties), Failure, "Unable to write to " + pipe);
+    EXPECT_TRUE(fs::is_fifo(pipe));
+}
+
+TEST_F(RecordFiles, AFileLargerThanTheLimitIsRefusedWithAWarning) {
+    const std::string big = path("big.cfini");
+    { std::ofstream(big) << "[main]\r\n"; }
+    fs::resize_file(big, kMaxRecordFileBytes + 1);
+    EXPECT_THROW_MSG(RecordFile::read(big), Warning, "记录文件过大，不能超过1024MB！");
 }
 
 TEST_F(RecordFiles, TooManyRowsAreRefusedWithNothingChanged) {
@@ -362,7 +390,7 @@ TEST_F(RecordFiles, ASaveCutShortByTheFileSizeLimitKeepsTheOldFile) {
         return 1;
     });
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(readWholeFile(path("big.cfini")), readWholeFile(fixture("example.cfini")));
+    EXPECT_EQ(testing::fileBytes(path("big.cfini")), testing::fileBytes(fixture("example.cfini")));
     EXPECT_EQ(entries(), 1u);
 }
 
@@ -382,7 +410,7 @@ TEST_F(RecordFiles, ASaveOnAFullDiskKeepsTheOldFile) {
     fillRows(doc, 20000);
     EXPECT_THROW_MSG(saveRecordFile(target, doc.table, doc.properties), Failure,
                      "Unable to write to " + target);
-    EXPECT_EQ(readWholeFile(target), readWholeFile(fixture("example.cfini")));
+    EXPECT_EQ(testing::fileBytes(target), testing::fileBytes(fixture("example.cfini")));
     EXPECT_EQ(std::distance(fs::directory_iterator(disk), fs::directory_iterator()), 1);
 }
 
