@@ -2,6 +2,7 @@
 
 #include "common/huge_pages.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -57,13 +58,16 @@ std::string folderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// Large files are read and written in pieces of this size, each reported as progress.
+constexpr std::size_t kPiece = 16u << 20;
+
 // Writes all of `bytes` at the file's current offset; the error number of the first failure,
-// or 0. A write that takes nothing is a full disk.
-int writeAll(int fd, std::string_view bytes) {
+// or 0. A write that takes nothing is a full disk. Reports to `progress` piece by piece.
+int writeAll(int fd, std::string_view bytes, Progress& progress = noProgress()) {
     const char* data = bytes.data();
     std::size_t left = bytes.size();
     while (left > 0) {
-        const ssize_t written = ::write(fd, data, left);
+        const ssize_t written = ::write(fd, data, std::min(left, kPiece));
         if (written < 0) {
             if (errno == EINTR) continue;
             return errno;
@@ -71,6 +75,7 @@ int writeAll(int fd, std::string_view bytes) {
         if (written == 0) return ENOSPC;
         data += written;
         left -= static_cast<std::size_t>(written);
+        progress.reach(bytes.size() - left, bytes.size());
     }
     return 0;
 }
@@ -96,7 +101,7 @@ std::string followLinks(const std::string& path) {
 // Replaces the file through a temporary file in its folder, renamed over it. Returns false,
 // leaving everything as it was, when the folder does not let a file be created.
 bool replaceThroughTemporary(const std::string& path, const std::string& target, const struct stat* existing,
-                             std::string_view bytes) {
+                             std::string_view bytes, Progress& progress) {
     std::string temporary = folderOf(target) + "/.vantrel-XXXXXX";
     FileDescriptor file(::mkstemp(temporary.data()));
     if (file.get() < 0) {
@@ -107,7 +112,13 @@ bool replaceThroughTemporary(const std::string& path, const std::string& target,
         ::unlink(temporary.c_str());
         throw FileError(path, systemReason(error));
     };
-    if (const int error = writeAll(file.get(), bytes)) fail(error);
+    try {
+        if (const int error = writeAll(file.get(), bytes, progress)) fail(error);
+    } catch (const Cancelled&) {
+        // The file itself was never touched.
+        ::unlink(temporary.c_str());
+        throw;
+    }
     if (::fchmod(file.get(), existing ? existing->st_mode & 07777 : newFileMode()) != 0) fail(errno);
     // The owner stays where the process may keep it; elsewhere the file becomes the saver's,
     // as any new file would.
@@ -145,7 +156,7 @@ void replaceInPlace(const std::string& path, const std::string& target, const st
 
 } // namespace
 
-std::string readFile(const std::string& path, std::uint64_t limit) {
+std::string readFile(const std::string& path, std::uint64_t limit, Progress& progress) {
     // What the path names is looked at before it is opened: opening a named pipe waits for a
     // writer, and opening a device can have effects of its own.
     struct stat info {};
@@ -169,8 +180,9 @@ std::string readFile(const std::string& path, std::uint64_t limit) {
     char spill[1 << 16];
     for (;;) {
         const bool inPlace = filled < contents.size();
-        const ssize_t got = inPlace ? ::read(file.get(), contents.data() + filled, contents.size() - filled)
-                                    : ::read(file.get(), spill, sizeof spill);
+        const ssize_t got =
+            inPlace ? ::read(file.get(), contents.data() + filled, std::min(contents.size() - filled, kPiece))
+                    : ::read(file.get(), spill, sizeof spill);
         if (got < 0) {
             if (errno == EINTR) continue;
             throw FileError(path, systemReason(errno));
@@ -178,6 +190,7 @@ std::string readFile(const std::string& path, std::uint64_t limit) {
         if (got == 0) break;
         if (inPlace) {
             filled += static_cast<std::size_t>(got);
+            progress.reach(filled, contents.size());
         } else {
             if (contents.size() + static_cast<std::size_t>(got) > limit)
                 throw FileTooLarge(path, contents.size() + static_cast<std::size_t>(got), limit);
@@ -189,12 +202,12 @@ std::string readFile(const std::string& path, std::uint64_t limit) {
     return contents;
 }
 
-void replaceFile(const std::string& path, std::string_view bytes) {
+void replaceFile(const std::string& path, std::string_view bytes, Progress& progress) {
     const std::string target = followLinks(path);
     struct stat existing {};
     if (::lstat(target.c_str(), &existing) != 0) {
         if (errno != ENOENT) throw FileError(path, systemReason(errno));
-        replaceThroughTemporary(path, target, nullptr, bytes);
+        replaceThroughTemporary(path, target, nullptr, bytes, progress);
         return;
     }
     if (!S_ISREG(existing.st_mode)) throw FileError(path, notAFile(existing.st_mode));
@@ -203,7 +216,9 @@ void replaceFile(const std::string& path, std::string_view bytes) {
     if (::access(target.c_str(), W_OK) != 0 || (existing.st_mode & 0222) == 0)
         throw FileError(path, systemReason(EACCES));
     // Other hard links would go on showing the old file after a rename.
-    if (existing.st_nlink > 1 || !replaceThroughTemporary(path, target, &existing, bytes))
+    // Written in place, a file cannot be given back whole once the user cancels midway, so
+    // that write is not reported.
+    if (existing.st_nlink > 1 || !replaceThroughTemporary(path, target, &existing, bytes, progress))
         replaceInPlace(path, target, existing, bytes);
 }
 

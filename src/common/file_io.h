@@ -3,6 +3,8 @@
 // without waiting on it and without touching it.
 #pragma once
 
+#include "common/progress.h"
+
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -40,15 +42,16 @@ class FileTooLarge : public std::runtime_error {
 
 // Reads the whole regular file at `path` (its bytes, as the system names it). Throws
 // FileTooLarge for a file of more than `limit` bytes and FileError when it cannot be opened
-// or read or is no regular file.
-std::string readFile(const std::string& path, std::uint64_t limit);
+// or read or is no regular file. Reports the bytes read to `progress`, which may cancel.
+std::string readFile(const std::string& path, std::uint64_t limit, Progress& progress = noProgress());
 
 // Makes `bytes` the contents of the file at `path`. A symbolic link is followed to the file
 // it names, which keeps its place, permissions and, where the process may, its owner. The
 // file is replaced all at once through a temporary file in its own folder; where that cannot
 // work (the file has other hard links, or its folder cannot be written) it is written in
 // place, every write checked, and on failure its old bytes are put back. Throws FileError,
-// the file as it was, on any failure, and for anything but a regular file.
-void replaceFile(const std::string& path, std::string_view bytes);
+// the file as it was, on any failure, and for anything but a regular file. Reports the bytes
+// written to `progress`; a cancelled save leaves the file as it was.
+void replaceFile(const std::string& path, std::string_view bytes, Progress& progress = noProgress());
 
 } // namespace vantrel

@@ -4,6 +4,7 @@
 #include "estimation/results_area.h"
 #include "estimation/squeeze_estimation.h"
 #include "ui/fonts.h"
+#include "ui/progress_dialog.h"
 #include "ui/prompted_field.h"
 #include "ui/qt_text.h"
 #include "ui/user_dialogs.h"
@@ -120,13 +121,17 @@ void EstimationWindow::readResults() {
     const auto path = dialogs().openFile(this, openRequest_);
     if (!path) return;
     // Loaded before the present text is dropped, so a file that cannot be read costs nothing.
-    results->replaceLines(loadResultsFile(systemPath(*path)));
+    ProgressDialog progress(this, QStringLiteral("正在读取估算结果……"));
+    results->replaceLines(loadResultsFile(systemPath(*path), progress));
 }
 
 void EstimationWindow::saveResults() {
     const auto path = dialogs().saveFile(this, saveRequest_);
     if (!path) return;
-    saveResultsFile(systemPath(*path), results->lines());
+    {
+        ProgressDialog progress(this, QStringLiteral("正在保存估算结果……"));
+        saveResultsFile(systemPath(*path), results->lines(), progress);
+    }
     dialogs().message(this, MessageIcon::Information, QStringLiteral("保存成功"),
                       QStringLiteral("求根结果保存成功！"));
 }
@@ -134,7 +139,8 @@ void EstimationWindow::saveResults() {
 void EstimationWindow::appendResults() {
     const auto path = dialogs().openFile(this, openRequest_);
     if (!path) return;
-    results->appendLines(loadResultsFile(systemPath(*path)));
+    ProgressDialog progress(this, QStringLiteral("正在读取估算结果……"));
+    results->appendLines(loadResultsFile(systemPath(*path), progress));
 }
 
 void EstimationWindow::clearResults() {

@@ -39,18 +39,18 @@ ResultLines resultsFileLines(std::string_view bytes) {
     return lines;
 }
 
-void saveResultsFile(const std::string& path, const ResultLines& lines) {
+void saveResultsFile(const std::string& path, const ResultLines& lines, Progress& progress) {
     try {
-        replaceFile(path, resultsFileBytes(lines));
+        replaceFile(path, resultsFileBytes(lines), progress);
     } catch (const FileError& error) {
         throw Failure("Cannot create file \"" + path + "\". " + error.reason());
     }
 }
 
-ResultLines loadResultsFile(const std::string& path) {
+ResultLines loadResultsFile(const std::string& path, Progress& progress) {
     std::string bytes;
     try {
-        bytes = readFile(path, kMaxResultsFileBytes);
+        bytes = readFile(path, kMaxResultsFileBytes, progress);
     } catch (const FileError& error) {
         throw Failure("Cannot open file \"" + path + "\". " + error.reason());
     } catch (const FileTooLarge&) {

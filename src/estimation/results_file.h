@@ -2,6 +2,8 @@
 // by CR LF. Reading accepts any text file: CR LF, a lone CR and a lone LF all end a line.
 #pragma once
 
+#include "common/progress.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,13 +23,13 @@ ResultLines resultsFileLines(std::string_view bytes);
 
 // Replaces the file all at once. Throws Failure("Cannot create file "<path>". <reason>");
 // the old file is then left as it was.
-void saveResultsFile(const std::string& path, const ResultLines& lines);
+void saveResultsFile(const std::string& path, const ResultLines& lines, Progress& progress = noProgress());
 
 // The largest results file read or appended.
 inline constexpr std::uint64_t kMaxResultsFileBytes = 256ull * 1024 * 1024;
 
 // Throws Failure("Cannot open file "<path>". <reason>"), or a Warning for a file larger than
 // kMaxResultsFileBytes.
-ResultLines loadResultsFile(const std::string& path);
+ResultLines loadResultsFile(const std::string& path, Progress& progress = noProgress());
 
 } // namespace vantrel

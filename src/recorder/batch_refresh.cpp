@@ -7,6 +7,10 @@
 #include <algorithm>
 
 namespace vantrel {
+namespace {
+// Rows between two progress reports: a million rows cost nothing in reporting.
+constexpr int kReportMask = (1 << 14) - 1;
+} // namespace
 
 std::string batchPowerResult(std::string_view a, std::string_view b) {
     const double base = readDouble(a);
@@ -24,9 +28,12 @@ std::optional<std::string> batchResult(RecorderKind kind, std::string_view a, st
     return batchPowerResult(a, b);
 }
 
-void refreshResults(RecorderKind kind, RecordTable& table, int first, int last) {
+void refreshResults(RecorderKind kind, RecordTable& table, int first, int last, Progress& progress) {
     last = std::min(last, table.dataRows());
-    for (int row = std::max(first, 1); row <= last; ++row) {
+    first = std::max(first, 1);
+    for (int row = first; row <= last; ++row) {
+        if ((row & kReportMask) == 0)
+            progress.reach(static_cast<std::uint64_t>(row - first), last - first + 1);
         // The operand views are read up before the write that would invalidate them.
         if (auto result = batchResult(kind, table.cell(1, row), table.cell(2, row)))
             table.setCell(3, row, *result);

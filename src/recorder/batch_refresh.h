@@ -3,6 +3,7 @@
 // every row whose operand and exponent (or index) cells both hold text.
 #pragma once
 
+#include "common/progress.h"
 #include "recorder/recorder_kind.h"
 
 #include <optional>
@@ -25,6 +26,7 @@ std::optional<std::string> batchResult(RecorderKind kind, std::string_view a, st
 // Refreshes the result cells of rows first..last in ascending order, never past the table's
 // current last data row. A reading or arithmetic Failure ends the refresh at that row; rows
 // before it keep their new results.
-void refreshResults(RecorderKind kind, RecordTable& table, int first, int last);
+void refreshResults(RecorderKind kind, RecordTable& table, int first, int last,
+                    Progress& progress = noProgress());
 
 } // namespace vantrel

@@ -17,6 +17,18 @@ struct Span {
     int end;
 };
 
+// Writing a fill takes the first half of its progress, refreshing the results the second.
+constexpr int kReportMask = (1 << 14) - 1;
+void reportWriting(const FillTarget& target, Span span, int row) {
+    if ((row & kReportMask) == 0)
+        ProgressStage(target.progress, 0.0, 0.5)
+            .reach(static_cast<std::uint64_t>(row - span.start), span.end - span.start + 1);
+}
+void refreshAfterFill(const FillTarget& target, int first, int last) {
+    ProgressStage refreshing(target.progress, 0.5, 1.0);
+    refreshResults(target.kind, target.table, first, last, refreshing);
+}
+
 // A pasted row number below 0 is no row either.
 bool noRow(std::string_view text) {
     return text.empty() || readInteger(text) <= 0;
@@ -55,6 +67,7 @@ void writeWholeNumbers(const FillTarget& target, int column, Span span, double m
     const std::int32_t high = readInteger(formatNumber(maximum));
     const std::int64_t count = std::int64_t{high} - low + 1;
     for (int row = span.start; row <= span.end; ++row) {
+        reportWriting(target, span, row);
         const std::int64_t drawn = low + random.below(count);
         // Rounded down to a multiple of the precision, which can fall below the minimum.
         const double value = precision * floorInt(static_cast<long double>(drawn) / precision);
@@ -70,6 +83,7 @@ void writeFractions(const FillTarget& target, int column, Span span, double mini
     const std::int32_t count =
         readInteger(formatNumber((static_cast<long double>(maximum) - minimum) * steps + 1));
     for (int row = span.start; row <= span.end; ++row) {
+        reportWriting(target, span, row);
         const double value =
             toDouble((random.below(count) + static_cast<long double>(minimum) * steps) / steps);
         target.table.setCell(column, row, formatNumber(value));
@@ -97,9 +111,11 @@ void fillWithValue(const FillTarget& target, const ValueFill& fields) {
     const Span span = checkedSpan(target, fields.rows);
 
     const int column = columnForName(fields.rows.column);
-    for (int row = span.start; row <= span.end; ++row)
+    for (int row = span.start; row <= span.end; ++row) {
+        reportWriting(target, span, row);
         target.table.setCell(column, row, fields.value.text);
-    refreshResults(target.kind, target.table, 1, target.rowTotal);
+    }
+    refreshAfterFill(target, 1, target.rowTotal);
 }
 
 void fillIncrementing(const FillTarget& target, const IncrementingFill& fields) {
@@ -116,11 +132,12 @@ void fillIncrementing(const FillTarget& target, const IncrementingFill& fields) 
     // Each row from the row before, the running value rounded to double at every step.
     if (const Step step = stepFor(fields.operation)) {
         for (int row = span.start + 1; row <= span.end; ++row) {
+            reportWriting(target, span, row);
             value = toDouble(step(value, increment));
             target.table.setCell(column, row, formatNumber(value));
         }
     }
-    refreshResults(target.kind, target.table, 1, target.rowTotal);
+    refreshAfterFill(target, 1, target.rowTotal);
 }
 
 void fillRandom(const FillTarget& target, const RandomFill& fields, RandomSource& random) {
@@ -141,7 +158,7 @@ void fillRandom(const FillTarget& target, const RandomFill& fields, RandomSource
         writeFractions(target, column, span, minimum, maximum, precision, random);
     else
         throw Warning("当精确值为整数时，最小值和最大值必须为整数！");
-    refreshResults(target.kind, target.table, span.start, span.end);
+    refreshAfterFill(target, span.start, span.end);
 }
 
 } // namespace vantrel

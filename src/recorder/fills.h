@@ -4,6 +4,7 @@
 // written; a reading or arithmetic Failure ends it where it occurs, keeping what it wrote.
 #pragma once
 
+#include "common/progress.h"
 #include "common/prompted_text.h"
 #include "recorder/recorder_kind.h"
 
@@ -23,11 +24,13 @@ struct RowFields {
 };
 
 // The table a fill acts on, the kind of its recorder and the row total the dialog was told
-// when it was opened.
+// when it was opened, and where it reports its progress. A cancelled fill keeps what it
+// wrote, as a failed one does.
 struct FillTarget {
     RecordTable& table;
     RecorderKind kind;
     int rowTotal;
+    Progress& progress = noProgress();
 };
 
 struct ValueFill {

@@ -112,9 +112,9 @@ Warning tooManyRows() {
 
 RecordFile::RecordFile(std::string bytes) : bytes_(std::move(bytes)), main_(mainSectionText(bytes_)) {}
 
-RecordFile RecordFile::read(const std::string& path) {
+RecordFile RecordFile::read(const std::string& path, Progress& progress) {
     try {
-        return RecordFile(readFile(path, kMaxRecordFileBytes));
+        return RecordFile(readFile(path, kMaxRecordFileBytes, progress));
     } catch (const FileError& error) {
         throw Failure("Cannot open file \"" + path + "\". " + error.reason());
     } catch (const FileTooLarge&) {
@@ -129,12 +129,18 @@ int RecordFile::openRowCount(int current) const {
     return std::max(rowCount, 2);
 }
 
-void RecordFile::open(RecorderKind kind, RecordTable& table, DocumentProperties& properties) const {
+void RecordFile::open(RecorderKind kind, RecordTable& table, DocumentProperties& properties,
+                      Progress& progress) const {
     const int rowCount = openRowCount(table.rowCount());
+    RecordTable opened;
+    opened.setRowCount(rowCount);
+    opened.layout = table.layout;
+    applyLayout(opened.layout);
+    readRows(opened, 1, rowCount, progress);
+    // Past its rows a table keeps what it held, as its title row does.
+    opened.keepRowsOf(table, rowCount + 1);
+    table = std::move(opened);
     applyProperties(kind, properties);
-    table.setRowCount(rowCount);
-    applyLayout(table.layout);
-    readRows(table, 1, rowCount);
 }
 
 int RecordFile::appendCount() const {
@@ -171,15 +177,22 @@ void RecordFile::applyProperties(RecorderKind kind, DocumentProperties& properti
     properties.intro = readIntro(main_, main).value_or(kindName);
 }
 
-void RecordFile::appendRows(RecordTable& table) const {
+void RecordFile::appendRows(RecordTable& table, Progress& progress) const {
     const int first = table.rowCount();
     const int count = appendCount();
     if (count > RecordTable::kMaxRowCount - first) throw tooManyRows();
+    RecordTable appended;
+    appended.setRowCount(std::max(count + 1, 2));
+    readRows(appended, 1, count, progress);
     table.setRowCount(first + count);
-    readRows(table, first + 1, count);
+    table.numberRows(first + 1, first + count);
+    table.reserveRows(first + count);
+    for (int row = 1; row <= count; ++row)
+        for (int column = 1; column < RecordTable::kColumns; ++column)
+            table.setCell(column, first + row, appended.cell(column, row));
 }
 
-void RecordFile::readRows(RecordTable& table, int firstRow, int count) const {
+void RecordFile::readRows(RecordTable& table, int firstRow, int count, Progress& progress) const {
     if (count <= 0) return;
     const int lastRow = firstRow + count - 1;
     table.numberRows(firstRow, lastRow);
@@ -188,7 +201,11 @@ void RecordFile::readRows(RecordTable& table, int firstRow, int count) const {
     // Of a repeated section the first one counts.
     std::vector<bool> read(static_cast<std::size_t>(count) + 1);
     std::string buffer;
+    // Reported every so many sections, so that a million rows cost no time in reporting.
+    constexpr unsigned kReportEvery = 1u << 14;
+    unsigned sections = 0;
     IniFile::forEachSection(bytes_, [&](const IniFile::Section& section) {
+        if (++sections % kReportEvery == 0) progress.reach(section.bodyBegin, bytes_.size());
         const int k = rowOfSection(std::string_view(bytes_).substr(section.nameBegin, section.nameSize));
         if (k < 1 || k > count || read[k]) return true;
         read[k] = true;
@@ -203,7 +220,7 @@ void RecordFile::readRows(RecordTable& table, int firstRow, int count) const {
 }
 
 std::string recordFileBytes(const RecordTable& table, const DocumentProperties& properties,
-                            const IniFile& existing) {
+                            const IniFile& existing, Progress& progress) {
     IniUpdate update(existing);
     // A row of typical cells takes some 50 bytes of the file.
     update.reserve(static_cast<std::size_t>(table.rowCount()) * 64);
@@ -237,6 +254,7 @@ std::string recordFileBytes(const RecordTable& table, const DocumentProperties& 
     update.writeSection(kMain, main);
 
     for (int row = 1; row <= table.rowCount(); ++row) {
+        if (row % (1 << 14) == 0) progress.reach(static_cast<std::uint64_t>(row), table.rowCount());
         const IniEntry cells[] = {{kCellKeys[0], table.cell(1, row)},
                                   {kCellKeys[1], table.cell(2, row)},
                                   {kCellKeys[2], table.cell(3, row)}};
@@ -245,12 +263,14 @@ std::string recordFileBytes(const RecordTable& table, const DocumentProperties& 
     return update.finish();
 }
 
-void saveRecordFile(const std::string& path, const RecordTable& table, const DocumentProperties& properties) {
+void saveRecordFile(const std::string& path, const RecordTable& table, const DocumentProperties& properties,
+                    Progress& progress) {
     const Failure unableToWrite("Unable to write to " + path);
     std::string old;
     if (::access(path.c_str(), F_OK) == 0) {
         try {
-            old = readFile(path, kMaxRecordFileBytes);
+            ProgressStage reading(progress, 0.0, 0.2);
+            old = readFile(path, kMaxRecordFileBytes, reading);
         } catch (const std::runtime_error&) {
             // A file that is there but cannot be read would lose its other lines: refuse it,
             // as anything but a regular file.
@@ -258,8 +278,11 @@ void saveRecordFile(const std::string& path, const RecordTable& table, const Doc
         }
     }
     const IniFile existing(std::move(old));
+    ProgressStage building(progress, 0.2, 0.7);
+    const std::string bytes = recordFileBytes(table, properties, existing, building);
+    ProgressStage writing(progress, 0.7, 1.0);
     try {
-        replaceFile(path, recordFileBytes(table, properties, existing));
+        replaceFile(path, bytes, writing);
     } catch (const FileError&) {
         throw unableToWrite;
     }

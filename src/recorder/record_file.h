@@ -10,6 +10,7 @@
 // rewrites it.
 #pragma once
 
+#include "common/progress.h"
 #include "ini/ini_file.h"
 #include "recorder/document_properties.h"
 #include "recorder/record_table.h"
@@ -32,12 +33,15 @@ class RecordFile {
 
     // Reads the file. Throws Failure("Cannot open file "<path>". <reason>"), or a Warning for
     // a file larger than kMaxRecordFileBytes.
-    static RecordFile read(const std::string& path);
+    static RecordFile read(const std::string& path, Progress& progress = noProgress());
 
     // "打开": the kind's properties, the layout, RowCount and the cells of rows 1..RowCount
     // all come from the file, each value missing from it taking its default. Throws Warning,
     // with nothing changed, when RowCount is beyond the table's limit.
-    void open(RecorderKind kind, RecordTable& table, DocumentProperties& properties) const;
+    // The rows are read into a table of their own first: a failure or a cancelled read
+    // leaves the document as it was.
+    void open(RecorderKind kind, RecordTable& table, DocumentProperties& properties,
+              Progress& progress = noProgress()) const;
 
     // "添加", in the order the command runs it: checkAppend before any question (throws
     // Warning when the rows would take the table past its limit), the layout and the
@@ -45,8 +49,9 @@ class RecordFile {
     void checkAppend(const RecordTable& table) const;
     void applyLayout(TableLayout& layout) const;
     void applyProperties(RecorderKind kind, DocumentProperties& properties) const;
-    // Appends the file's sections 1..rowcount below the current RowCount.
-    void appendRows(RecordTable& table) const;
+    // Appends the file's sections 1..rowcount below the current RowCount; a cancelled read
+    // appends nothing.
+    void appendRows(RecordTable& table, Progress& progress = noProgress()) const;
 
     // The number of rows append adds: the file's rowcount (9 when missing; none when below 0).
     int appendCount() const;
@@ -55,7 +60,7 @@ class RecordFile {
     int openRowCount(int current) const;
     // Writes sections 1..count into rows firstRow..firstRow+count-1 (a row whose section is
     // missing is emptied); numbers the rows.
-    void readRows(RecordTable& table, int firstRow, int count) const;
+    void readRows(RecordTable& table, int firstRow, int count, Progress& progress) const;
 
     std::string bytes_;
     // The file's first "main" section on its own.
@@ -65,10 +70,12 @@ class RecordFile {
 // The new contents of a record file holding `existing`: the document's keys replaced or
 // added, every other line of the old file kept.
 std::string recordFileBytes(const RecordTable& table, const DocumentProperties& properties,
-                            const IniFile& existing);
+                            const IniFile& existing, Progress& progress = noProgress());
 
 // "保存": writes the document into the file at `path` atomically; a file that already exists
 // keeps its other lines. Throws Failure("Unable to write to <path>") with the old file intact.
-void saveRecordFile(const std::string& path, const RecordTable& table, const DocumentProperties& properties);
+// A cancelled save leaves the old file as it was.
+void saveRecordFile(const std::string& path, const RecordTable& table, const DocumentProperties& properties,
+                    Progress& progress = noProgress());
 
 } // namespace vantrel

@@ -2,6 +2,7 @@
 #include "recorder/recorder_window.h"
 
 #include "recorder/record_file.h"
+#include "ui/progress_dialog.h"
 #include "ui/qt_text.h"
 #include "ui/user_dialogs.h"
 
@@ -66,7 +67,8 @@ std::optional<std::string> chooseFile(RecorderWindow& window, FileDialog which) 
 void RecorderWindow::saveRecordFile() {
     const auto path = chooseFile(*this, FileDialog::Save);
     if (!path) return;
-    vantrel::saveRecordFile(*path, document_.table, document_.properties);
+    ProgressDialog progress(this, QStringLiteral("正在保存记录文件……"));
+    vantrel::saveRecordFile(*path, document_.table, document_.properties, progress);
     dialogs().message(this, MessageIcon::Information, QStringLiteral("保存记录"),
                       recordFileTexts(kind()).saved);
 }
@@ -74,8 +76,11 @@ void RecorderWindow::saveRecordFile() {
 void RecorderWindow::openRecordFile() {
     const auto path = chooseFile(*this, FileDialog::Open);
     if (!path) return;
-    const RecordFile file = RecordFile::read(*path);
-    file.open(kind(), document_.table, document_.properties);
+    ProgressDialog progress(this, QStringLiteral("正在打开记录文件……"));
+    ProgressStage reading(progress, 0.0, 0.3);
+    const RecordFile file = RecordFile::read(*path, reading);
+    ProgressStage opening(progress, 0.3, 1.0);
+    file.open(kind(), document_.table, document_.properties, opening);
     setTitleLine(qt(document_.properties.title));
     refreshIntroPanel();
     applyLayout();
@@ -86,20 +91,29 @@ void RecorderWindow::openRecordFile() {
 void RecorderWindow::appendRecordFile() {
     const auto path = chooseFile(*this, FileDialog::Open);
     if (!path) return;
-    const RecordFile file = RecordFile::read(*path);
+    RecordFile file = [&] {
+        ProgressDialog progress(this, QStringLiteral("正在读取记录文件……"));
+        return RecordFile::read(*path, progress);
+    }();
     // A file that cannot be appended is refused before any question.
     file.checkAppend(document_.table);
     const RecordFileTexts& texts = recordFileTexts(kind());
-    if (dialogs().ask(this, texts.layoutQuestion)) {
-        file.applyLayout(document_.table.layout);
+    // What the answers choose is applied with the rows, so that a cancelled append changes
+    // nothing.
+    std::optional<TableLayout> layout;
+    if (dialogs().ask(this, texts.layoutQuestion)) file.applyLayout(layout.emplace(document_.table.layout));
+    std::optional<DocumentProperties> properties;
+    if (dialogs().ask(this, texts.propertiesQuestion))
+        file.applyProperties(kind(), properties.emplace(document_.properties));
+    {
+        ProgressDialog progress(this, QStringLiteral("正在添加记录……"));
+        file.appendRows(document_.table, progress);
+    }
+    if (layout) {
+        document_.table.layout = *layout;
         applyLayout();
     }
-    if (dialogs().ask(this, texts.propertiesQuestion)) {
-        file.applyProperties(kind(), document_.properties);
-        setTitleLine(qt(document_.properties.title));
-        refreshIntroPanel();
-    }
-    file.appendRows(document_.table);
+    if (properties) setProperties(*properties);
     tableChanged();
     refreshRowTotalPanel();
 }

@@ -147,6 +147,19 @@ class RecordTable::DataStore {
 
 RecordTable::RecordTable() : data_(std::make_unique<DataStore>()) {}
 RecordTable::~RecordTable() = default;
+RecordTable::RecordTable(RecordTable&&) noexcept = default;
+RecordTable& RecordTable::operator=(RecordTable&&) noexcept = default;
+
+void RecordTable::keepRowsOf(const RecordTable& other, int first) {
+    auto copyRow = [&](int row) {
+        for (int column = 0; column < kColumns; ++column)
+            setCell(column, row, other.cell(column, row));
+    };
+    copyRow(0);
+    const int last = std::max(other.storedRows(), static_cast<int>(other.numbers_.size())) - 1;
+    for (int row = std::max(first, 1); row <= last; ++row)
+        copyRow(row);
+}
 
 void RecordTable::setRowCount(int rowCount) {
     rowCount_ = std::clamp(rowCount, 2, kMaxRowCount);

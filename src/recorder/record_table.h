@@ -45,6 +45,8 @@ class RecordTable {
     ~RecordTable();
     RecordTable(const RecordTable&) = delete;
     RecordTable& operator=(const RecordTable&) = delete;
+    RecordTable(RecordTable&&) noexcept;
+    RecordTable& operator=(RecordTable&&) noexcept;
 
     // RowCount, title row included.
     int rowCount() const { return rowCount_; }
@@ -98,6 +100,11 @@ class RecordTable {
     // Makes the store hold empty rows up to `lastRow`, so that a bulk fill of rows in order
     // grows it once instead of one row at a time. What the table reads does not change.
     void reserveRows(int lastRow);
+
+    // Copies what `other` holds in its title row and in its rows from `first` on, all four
+    // columns: the texts a table keeps whatever its row count, for a table built to take
+    // another's place.
+    void keepRowsOf(const RecordTable& other, int first);
 
     // The data-column rows the store holds (rows at and past it read ""); for tests and
     // benchmarks.

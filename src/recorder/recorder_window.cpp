@@ -9,6 +9,7 @@
 #include "recorder/result_rules.h"
 #include "recorder/status_texts.h"
 #include "ui/fonts.h"
+#include "ui/progress_dialog.h"
 #include "ui/qt_text.h"
 
 #include <QHeaderView>
@@ -383,13 +384,14 @@ void RecorderWindow::setProperties(const DocumentProperties& properties) {
 }
 
 void RecorderWindow::fill(int rowTotal, const std::function<void(const FillTarget&)>& fill) {
+    ProgressDialog progress(this, QStringLiteral("正在添加数据……"));
     try {
-        fill(FillTarget{document_.table, kind_, rowTotal});
+        fill(FillTarget{document_.table, kind_, rowTotal, progress});
     } catch (const Warning&) {
         // Refused before any cell was written.
         throw;
     } catch (...) {
-        // The cells written before the failure stay; the table shows them.
+        // The cells written before a failure or a cancel stay; the table shows them.
         tableChanged();
         throw;
     }

@@ -1,6 +1,7 @@
 #include "ui/command.h"
 
 #include "common/failure.h"
+#include "common/progress.h"
 #include "ui/user_dialogs.h"
 
 #include <new>
@@ -10,6 +11,8 @@ namespace vantrel {
 void runCommand(UserDialogs& dialogs, QWidget* parent, const std::function<void()>& command) {
     try {
         command();
+    } catch (const Cancelled&) {
+        // The user stopped it; the command has left things as it says it does.
     } catch (const Warning& warning) {
         dialogs.warning(parent, QString::fromStdString(warning.what()));
     } catch (const std::bad_alloc&) {

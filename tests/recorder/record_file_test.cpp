@@ -373,6 +373,87 @@ void fillRows(Document& doc, int rows) {
         fillRow(doc.table, r, "123.456", "7", "2.50107760059428E14");
 }
 
+// The user presses 取消 at the `at`-th report.
+class CancelAt final : public Progress {
+  public:
+    explicit CancelAt(int at) : at_(at) {}
+    void reach(std::uint64_t, std::uint64_t) override {
+        if (++reports_ == at_) throw Cancelled();
+    }
+    int reports() const { return reports_; }
+
+  private:
+    int at_;
+    int reports_ = 0;
+};
+
+// What a document holds, for telling whether a command changed it.
+std::vector<std::string> snapshot(const Document& doc) {
+    std::vector<std::string> texts{doc.properties.title, doc.properties.intro,
+                                   std::to_string(doc.table.rowCount()),
+                                   std::to_string(doc.table.layout.defaultRowHeight)};
+    for (int r = 0; r <= doc.table.storedRows() + 1; ++r)
+        for (const std::string& cell : row(doc.table, r))
+            texts.push_back(cell);
+    return texts;
+}
+
+TEST_F(RecordFiles, ACancelledOpenOrAppendChangesNothing) {
+    Document big;
+    fillRows(big, 40000);
+    big.table.layout.defaultRowHeight = 33;
+    saveRecordFile(path("big.cfini"), big.table, big.properties);
+
+    Document doc;
+    doc.table.setRowCount(12);
+    fillRow(doc.table, 1, "kept", "2", "x");
+    fillRow(doc.table, 15, "past the rows", "", ""); // kept whatever the row count
+    doc.properties = {"标题", "", "", "简介"};
+    const std::vector<std::string> before = snapshot(doc);
+    // Cancelled while reading the bytes, and twice while reading the rows.
+    for (int at : {1, 2, 3}) {
+        CancelAt cancel(at);
+        EXPECT_THROW(RecordFile::read(path("big.cfini"), cancel)
+                         .open(RecorderKind::Power, doc.table, doc.properties, cancel),
+                     Cancelled);
+        EXPECT_EQ(snapshot(doc), before) << at;
+        CancelAt appendCancel(at);
+        EXPECT_THROW(RecordFile::read(path("big.cfini"), appendCancel).appendRows(doc.table, appendCancel),
+                     Cancelled);
+        EXPECT_EQ(snapshot(doc), before) << at;
+    }
+
+    // Opened in full, the rows past the file's keep their texts.
+    RecordFile::read(path("big.cfini")).open(RecorderKind::Power, doc.table, doc.properties);
+    EXPECT_EQ(doc.table.rowCount(), 40001);
+    EXPECT_EQ(doc.table.layout.defaultRowHeight, 33);
+    EXPECT_EQ(doc.table.cell(1, 40000), "123.456");
+}
+
+TEST_F(RecordFiles, ACancelledSaveLeavesTheOldFile) {
+    fs::copy_file(fixture("example.cfini"), path("kept.cfini"));
+    Document doc;
+    fillRows(doc, 40000);
+    for (int at = 1;; ++at) {
+        CancelAt cancel(at);
+        try {
+            saveRecordFile(path("kept.cfini"), doc.table, doc.properties, cancel);
+        } catch (const Cancelled&) {
+            EXPECT_EQ(testing::fileBytes(path("kept.cfini")), testing::fileBytes(fixture("example.cfini")))
+                << at;
+            EXPECT_EQ(entries(), 1u) << at;
+            continue;
+        }
+        // Past the last report there is nothing left to cancel: the save went through.
+        EXPECT_GT(at, 3);
+        EXPECT_EQ(cancel.reports(), at - 1);
+        break;
+    }
+    Document saved;
+    RecordFile::read(path("kept.cfini")).open(RecorderKind::Power, saved.table, saved.properties);
+    EXPECT_EQ(saved.table.rowCount(), 40001);
+}
+
 // The kernel cuts the write short at the file size limit, as a full disk does.
 TEST_F(RecordFiles, ASaveCutShortByTheFileSizeLimitKeepsTheOldFile) {
     fs::copy_file(fixture("example.cfini"), path("big.cfini"));

@@ -1,0 +1,39 @@
+// The progress of long work: nothing for quick work, then a modal dialog whose 取消 stops the
+// work at its next report.
+#include "ui/progress_dialog.h"
+
+#include <QPushButton>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace vantrel {
+namespace {
+
+TEST(ProgressDialogTest, QuickWorkShowsNothing) {
+    ProgressDialog progress(nullptr, QStringLiteral("正在打开记录文件……"));
+    for (int done = 0; done <= 100; ++done)
+        progress.reach(done, 100);
+    EXPECT_EQ(progress.dialog(), nullptr);
+}
+
+TEST(ProgressDialogTest, SlowWorkShowsAModalDialogWhoseCancelStopsIt) {
+    ProgressDialog progress(nullptr, QStringLiteral("正在打开记录文件……"), 20);
+    progress.reach(1, 10);
+    EXPECT_EQ(progress.dialog(), nullptr);
+    QThread::msleep(30);
+    progress.reach(2, 10);
+    QProgressDialog* shown = progress.dialog();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(shown->labelText(), "正在打开记录文件……");
+    EXPECT_EQ(shown->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(shown->findChild<QPushButton*>()->text(), "取消");
+    EXPECT_GT(shown->value(), 0);
+
+    shown->cancel();
+    QThread::msleep(60);
+    EXPECT_THROW(progress.reach(3, 10), Cancelled);
+}
+
+} // namespace
+} // namespace vantrel
