@@ -170,19 +170,20 @@ std::string readFile(const std::string& path, std::uint64_t limit, Progress& pro
     if (size > limit) throw FileTooLarge(path, size, limit);
 
     // Read straight into a string of the file's size: a large record file is not copied
-    // twice. A file that grows meanwhile goes on through a small buffer, up to the limit.
+    // twice. The string grows piece by piece as the pieces are read, so that each new page is
+    // touched once, by the read, and the progress moves from the start. A file that grows
+    // meanwhile goes on through a small buffer, up to the limit.
     const auto expected = static_cast<std::size_t>(size);
     std::string contents;
     contents.reserve(expected);
     adviseHugePages(contents.data(), expected);
-    contents.resize(expected);
     std::size_t filled = 0;
     char spill[1 << 16];
     for (;;) {
-        const bool inPlace = filled < contents.size();
-        const ssize_t got =
-            inPlace ? ::read(file.get(), contents.data() + filled, std::min(contents.size() - filled, kPiece))
-                    : ::read(file.get(), spill, sizeof spill);
+        const bool inPlace = filled < expected;
+        if (inPlace && contents.size() == filled) contents.resize(std::min(expected, filled + kPiece));
+        const ssize_t got = inPlace ? ::read(file.get(), contents.data() + filled, contents.size() - filled)
+                                    : ::read(file.get(), spill, sizeof spill);
         if (got < 0) {
             if (errno == EINTR) continue;
             throw FileError(path, systemReason(errno));
@@ -190,10 +191,10 @@ std::string readFile(const std::string& path, std::uint64_t limit, Progress& pro
         if (got == 0) break;
         if (inPlace) {
             filled += static_cast<std::size_t>(got);
-            progress.reach(filled, contents.size());
+            progress.reach(filled, expected);
         } else {
-            if (contents.size() + static_cast<std::size_t>(got) > limit)
-                throw FileTooLarge(path, contents.size() + static_cast<std::size_t>(got), limit);
+            if (filled + static_cast<std::size_t>(got) > limit)
+                throw FileTooLarge(path, filled + static_cast<std::size_t>(got), limit);
             contents.append(spill, static_cast<std::size_t>(got));
             filled = contents.size();
         }

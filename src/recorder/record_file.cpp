@@ -195,9 +195,18 @@ void RecordFile::appendRows(RecordTable& table, Progress& progress) const {
 void RecordFile::readRows(RecordTable& table, int firstRow, int count, Progress& progress) const {
     if (count <= 0) return;
     const int lastRow = firstRow + count - 1;
-    table.numberRows(firstRow, lastRow);
     table.clearData(firstRow, lastRow);
-    table.reserveRows(lastRow);
+    // Numbering and making room for ten million rows takes a while of its own: done in pieces,
+    // each reported, as the first part of the work.
+    ProgressStage preparing(progress, 0.0, 0.4);
+    constexpr int kPiece = 1 << 18;
+    for (int from = firstRow; from <= lastRow; from += kPiece) {
+        const int to = std::min(lastRow, from + kPiece - 1);
+        table.numberRows(from, to);
+        table.reserveRows(to);
+        preparing.reach(static_cast<std::uint64_t>(to - firstRow + 1), count);
+    }
+    ProgressStage reading(progress, 0.4, 1.0);
     // Of a repeated section the first one counts.
     std::vector<bool> read(static_cast<std::size_t>(count) + 1);
     std::string buffer;
@@ -205,7 +214,7 @@ void RecordFile::readRows(RecordTable& table, int firstRow, int count, Progress&
     constexpr unsigned kReportEvery = 1u << 14;
     unsigned sections = 0;
     IniFile::forEachSection(bytes_, [&](const IniFile::Section& section) {
-        if (++sections % kReportEvery == 0) progress.reach(section.bodyBegin, bytes_.size());
+        if (++sections % kReportEvery == 0) reading.reach(section.bodyBegin, bytes_.size());
         const int k = rowOfSection(std::string_view(bytes_).substr(section.nameBegin, section.nameSize));
         if (k < 1 || k > count || read[k]) return true;
         read[k] = true;
