@@ -50,6 +50,7 @@ void RecorderWindow::buildContents() {
     createTitleAndTable();
     createStatusBars();
     createMenus();
+    createGridMenu();
     applyLayout();
 }
 
@@ -383,17 +384,24 @@ void RecorderWindow::setProperties(const DocumentProperties& properties) {
 }
 
 void RecorderWindow::fill(int rowTotal, const std::function<void(const FillTarget&)>& fill) {
+    changeTable([&] { fill(FillTarget{document_.table, kind_, rowTotal}); });
+}
+
+void RecorderWindow::changeTable(const std::function<void()>& change) {
+    const int rowsBefore = document_.table.rowCount();
     try {
-        fill(FillTarget{document_.table, kind_, rowTotal});
+        change();
     } catch (const Warning&) {
         // Refused before any cell was written.
         throw;
     } catch (...) {
         // The cells written before the failure stay; the table shows them.
         tableChanged();
+        if (document_.table.rowCount() != rowsBefore) refreshRowTotalPanel();
         throw;
     }
     tableChanged();
+    if (document_.table.rowCount() != rowsBefore) refreshRowTotalPanel();
 }
 
 // ---- properties ---------------------------------------------------------------------------

@@ -25,13 +25,17 @@ int countRecords(std::string_view text, char delimiter) {
 }
 
 // Writes each record of the reader into its row from `row` on, its fields from `column` on.
-void writeRecords(DelimitedReader& reader, RecordTable& table, int column, int row) {
+// Returns the last column written, or column - 1 when none was.
+int writeRecords(DelimitedReader& reader, RecordTable& table, int column, int row) {
+    int lastColumn = column - 1;
     for (; reader.next(); ++row) {
         const auto& fields = reader.fields();
         const int written = std::min(static_cast<int>(fields.size()), kLastWrittenColumn - column + 1);
         for (int field = 0; field < written; ++field)
             table.setCell(column + field, row, firstLine(fields[static_cast<std::size_t>(field)]));
+        lastColumn = std::max(lastColumn, column + written - 1);
     }
+    return lastColumn;
 }
 
 bool isTitleRecord(const std::vector<std::string_view>& fields) {
@@ -53,20 +57,18 @@ std::string_view csvRecords(std::string_view csv) {
 
 } // namespace
 
-PastedRows pasteTabSeparated(RecorderKind kind, RecordTable& table, int column, int row,
-                             std::string_view text) {
+CellRange pasteTabSeparated(RecorderKind kind, RecordTable& table, int column, int row,
+                            std::string_view text) {
     const int records = countRecords(text, '\t');
-    if (records == 0) return {row, row - 1};
+    if (records == 0) return {column, column - 1, row, row - 1};
     const int last = row - 1 + records;
-    // Compared without forming a row past the limit, which may not fit in an int.
+    // Checked before anything is written: a paste that does not fit is not half done.
     if (records > RecordTable::kMaxRowCount - row) throw Warning(rowLimitWarning("添加后"));
     if (last > table.dataRows()) table.addRowsAtEnd(last - table.dataRows());
-    if (column <= kLastWrittenColumn) {
-        DelimitedReader reader(text, '\t');
-        writeRecords(reader, table, column, row);
-    }
+    DelimitedReader reader(text, '\t');
+    const int lastColumn = writeRecords(reader, table, column, row);
     refreshResults(kind, table, row, last);
-    return {row, last};
+    return {column, lastColumn, row, last};
 }
 
 void readCsvTable(RecorderKind kind, RecordTable& table, std::string_view csv) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "recorder/recorder_kind.h"
+#include "recorder/table_text.h"
 
 #include <string_view>
 
@@ -12,20 +13,18 @@ namespace vantrel {
 
 class RecordTable;
 
-// The table rows a paste reached, first..last (none when last < first).
-struct PastedRows {
-    int first;
-    int last;
-};
-
 // Pastes tab-separated text with its top left field at cell (column, row) of a data row. Text
 // columns that land in columns 1 and 2 are written, each field's first line only; those that
 // land in the result column or beyond it are ignored. Rows past the table's end are added
 // first; when they would take it past the row limit the limit's Warning is thrown and nothing
 // changes. The results of the pasted rows are refreshed last, so a reading or arithmetic
 // Failure there keeps the cells written.
-PastedRows pasteTabSeparated(RecorderKind kind, RecordTable& table, int column, int row,
-                             std::string_view text);
+//
+// Returns the cells reached: the rows refreshed, from `column` to the last column written
+// (before `column` when none was, as for a paste into the result column). No rows (lastRow <
+// firstRow) for an empty text.
+CellRange pasteTabSeparated(RecorderKind kind, RecordTable& table, int column, int row,
+                            std::string_view text);
 
 // Makes a new table hold the CSV's rows: one data row per record (at least one), columns 1 and
 // 2 from the first two fields, the results computed by the batch rules. A first record that

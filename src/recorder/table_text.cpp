@@ -117,6 +117,10 @@ std::string_view withoutByteOrderMark(std::string_view text) {
 
 bool DelimitedReader::next() {
     if (at_ >= text_.size()) return false;
+    // Only line ends are left: the text is used up.
+    if ((text_[at_] == '\r' || text_[at_] == '\n') &&
+        text_.find_first_not_of("\r\n", at_) == std::string_view::npos)
+        return false;
     fields_.clear();
     builtUsed_ = 0;
     for (;;) {

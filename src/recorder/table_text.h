@@ -47,8 +47,9 @@ std::string_view withoutByteOrderMark(std::string_view text);
 // delimiter, records by CR LF, LF or a lone CR; a field that begins with a quote runs to the
 // closing quote, holding delimiters and line breaks, with "" standing for one quote (text
 // after the closing quote is kept, as spreadsheets keep it). The line end after the last
-// record does not begin another one, so "1\t2\n" is one record; an empty line before it is a
-// record of one empty field.
+// record does not begin another one, so "1\t2\n" is one record, and neither do empty lines
+// at the end of the text, which some programs add; an empty line between records is a record
+// of one empty field.
 class DelimitedReader {
   public:
     DelimitedReader(std::string_view text, char delimiter) : text_(text), delimiter_(delimiter) {}

@@ -36,9 +36,7 @@ TEST_F(Paste, TextFromASpreadsheetGivesTheCellsAndTheirResults) {
     const std::string_view text = "2\t10\t999\textra\r\n"
                                   "\"-2\"\t\"3\"\t\r\n"
                                   "\"1.5\nsecond line\"\t2\t\"x\"\r\n";
-    const PastedRows pasted = pasteTabSeparated(Power, table, 1, 1, text);
-    EXPECT_EQ(pasted.first, 1);
-    EXPECT_EQ(pasted.last, 3);
+    EXPECT_EQ(pasteTabSeparated(Power, table, 1, 1, text), (CellRange{1, 2, 1, 3}));
     EXPECT_EQ(rowTexts(table, 1), (Strings{"1", "2", "10", "1024"}));
     EXPECT_EQ(rowTexts(table, 2), (Strings{"2", "-2", "3", "-8"}));
     EXPECT_EQ(rowTexts(table, 3), (Strings{"3", "1.5", "2", "2.25"}));
@@ -48,14 +46,14 @@ TEST_F(Paste, TextFromASpreadsheetGivesTheCellsAndTheirResults) {
 }
 
 TEST_F(Paste, FromTheIndexColumnOnlyTheFirstFieldIsWritten) {
-    pasteTabSeparated(Root, table, 2, 2, "3\t999\n2\n");
+    EXPECT_EQ(pasteTabSeparated(Root, table, 2, 2, "3\t999\n2\n"), (CellRange{2, 2, 2, 3}));
     EXPECT_EQ(columnTexts(table, 1, 1, 4), (Strings{"7", "7", "7", "7"}));
     EXPECT_EQ(columnTexts(table, 2, 1, 4), (Strings{"7", "3", "2", "7"}));
     EXPECT_EQ(columnTexts(table, 3, 1, 4), (Strings{"old", "1.91293118277239", "2.64575131106459", "old"}));
 }
 
 TEST_F(Paste, IntoTheResultColumnWritesNothingButRefreshesTheRows) {
-    pasteTabSeparated(Power, table, 3, 1, "1\t2\n3\n");
+    EXPECT_EQ(pasteTabSeparated(Power, table, 3, 1, "1\t2\n3\n"), (CellRange{3, 2, 1, 2}));
     EXPECT_EQ(columnTexts(table, 3, 1, 3), (Strings{"823543", "823543", "old"}));
     EXPECT_EQ(columnTexts(table, 1, 1, 3), (Strings{"7", "7", "7"}));
 }
@@ -74,8 +72,7 @@ TEST_F(Paste, PastTheEndAddsNumberedEmptyRows) {
     table.setRowCount(4); // 3 data rows; rows 4.. keep their texts unseen
     table.setCell(3, 5, "stale");
     table.setCell(1, 6, "stale");
-    const PastedRows pasted = pasteTabSeparated(Power, table, 2, 2, "2\n3\n4\n5\n");
-    EXPECT_EQ(pasted.last, 5);
+    EXPECT_EQ(pasteTabSeparated(Power, table, 2, 2, "2\n3\n4\n5\n"), (CellRange{2, 2, 2, 5}));
     EXPECT_EQ(table.rowCount(), 6);
     EXPECT_EQ(rowTexts(table, 2), (Strings{"2", "7", "2", "49"}));
     EXPECT_EQ(rowTexts(table, 3), (Strings{"3", "7", "3", "343"}));
@@ -105,8 +102,8 @@ TEST_F(Paste, AFailingResultKeepsTheWrittenCells) {
 }
 
 TEST_F(Paste, NothingToPasteChangesNothing) {
-    const PastedRows pasted = pasteTabSeparated(Power, table, 1, 2, "");
-    EXPECT_LT(pasted.last, pasted.first);
+    const CellRange pasted = pasteTabSeparated(Power, table, 1, 2, "");
+    EXPECT_LT(pasted.lastRow, pasted.firstRow);
     EXPECT_EQ(rowTexts(table, 2), (Strings{"2", "7", "7", "old"}));
 }
 
