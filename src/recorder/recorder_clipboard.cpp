@@ -36,14 +36,36 @@ CellRange selectedCells(const RecordGrid& grid) {
     return cells;
 }
 
+// Copied cells as the clipboard offers them, kept as the UTF-8 bytes they were written in and
+// handed out when a program asks: a million rows as QStrings would take twice the memory and
+// most of a second to convert, mostly for a format the pasting program never asks for.
+class CopiedCells final : public QMimeData {
+  public:
+    CopiedCells(std::string text, std::string html) : text_(std::move(text)), html_(std::move(html)) {}
+
+    QStringList formats() const override { return {kText, kHtml}; }
+    bool hasFormat(const QString& format) const override { return format == kText || format == kHtml; }
+
+  protected:
+    QVariant retrieveData(const QString& format, QMetaType) const override {
+        if (format == kText) return QByteArray::fromStdString(text_);
+        if (format == kHtml) return QByteArray::fromStdString(html_);
+        return {};
+    }
+
+  private:
+    inline static const QString kText = QStringLiteral("text/plain");
+    inline static const QString kHtml = QStringLiteral("text/html");
+    std::string text_;
+    std::string html_;
+};
+
 } // namespace
 
 void RecorderWindow::copyCells() {
     const CellRange cells = selectedCells(*grid);
-    auto* data = new QMimeData;
-    data->setText(qt(tabSeparatedText(document_.table, cells)));
-    data->setHtml(qt(htmlTableText(document_.table, cells)));
-    QGuiApplication::clipboard()->setMimeData(data);
+    QGuiApplication::clipboard()->setMimeData(
+        new CopiedCells(tabSeparatedText(document_.table, cells), htmlTableText(document_.table, cells)));
 }
 
 void RecorderWindow::pasteCells() {

@@ -65,6 +65,7 @@ CellRange pasteTabSeparated(RecorderKind kind, RecordTable& table, int column, i
     // Checked before anything is written: a paste that does not fit is not half done.
     if (records > RecordTable::kMaxRowCount - row) throw Warning(rowLimitWarning("添加后"));
     if (last > table.dataRows()) table.addRowsAtEnd(last - table.dataRows());
+    table.reserveRows(last);
     DelimitedReader reader(text, '\t');
     const int lastColumn = writeRecords(reader, table, column, row);
     refreshResults(kind, table, row, last);
@@ -77,7 +78,7 @@ void readCsvTable(RecorderKind kind, RecordTable& table, std::string_view csv) {
     if (count > RecordTable::kMaxRowCount - 1) throw Warning(rowLimitWarning("添加后"));
     const int rows = std::max(count, 1);
     table.setRowCount(rows + 1);
-    table.numberRows(1, rows + 1);
+    table.reserveRows(rows);
     DelimitedReader reader(records, ',');
     writeRecords(reader, table, 1, 1);
     refreshResults(kind, table, 1, count);

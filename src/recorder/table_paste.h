@@ -27,7 +27,8 @@ CellRange pasteTabSeparated(RecorderKind kind, RecordTable& table, int column, i
                             std::string_view text);
 
 // Makes a new table hold the CSV's rows: one data row per record (at least one), columns 1 and
-// 2 from the first two fields, the results computed by the batch rules. A first record that
+// 2 from the first two fields, the results computed by the batch rules; the number column is
+// left to the window that shows the table, as a record file leaves it. A first record that
 // holds either kind's first two column titles is the header and is skipped; a UTF-8
 // byte-order mark is skipped too. Throws the row limit's Warning for too many records.
 void readCsvTable(RecorderKind kind, RecordTable& table, std::string_view csv);

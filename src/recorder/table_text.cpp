@@ -44,6 +44,10 @@ std::size_t expectedSize(const CellRange& range, std::size_t perCell) {
 }
 
 void appendEscapedHtml(std::string& html, std::string_view cell) {
+    if (cell.find_first_of("&<>\"") == std::string_view::npos) {
+        html += cell;
+        return;
+    }
     for (const char c : cell) {
         switch (c) {
         case '&':

@@ -127,7 +127,6 @@ TEST(ReadCsvTable, OneDataRowPerRecordWithBatchResults) {
         EXPECT_EQ(table.dataRows(), c.dataRows) << c.name;
         EXPECT_EQ(columnTexts(table, 1, 1, table.dataRows()), c.operands) << c.name;
         EXPECT_EQ(columnTexts(table, 3, 1, table.dataRows()), c.results) << c.name;
-        EXPECT_EQ(table.cell(0, table.rowCount()), std::to_string(table.rowCount())) << c.name;
     }
 }
 
