@@ -2,11 +2,11 @@
 // field and the estimation's results text show, says what their boxes say, and turns what a
 // recorder saved into CSV and back into the very same file.
 #include "calculator/calculator_window.h"
-#include "cli/command_line.h"
 #include "common/file_io.h"
 #include "estimation/estimation_window.h"
 #include "estimation/results_area.h"
 #include "recorder/recorder_window.h"
+#include "run_cli.h"
 #include "support/ui_driver.h"
 #include "ui/prompted_field.h"
 
@@ -14,25 +14,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace vantrel {
 namespace {
 
 using namespace testing;
-
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome run(const std::vector<std::string>& arguments) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = runCommandLine(arguments, out, err);
-    return {status, out.str(), err.str()};
-}
 
 // Puts the text into the field as a paste would, or leaves the field showing its prompt.
 void fill(PromptedField* field, const std::string& text) {

@@ -1,30 +1,18 @@
-#include "cli/command_line.h"
 #include "common/file_io.h"
+#include "run_cli.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <unistd.h>
 
 namespace vantrel {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Outcome;
+using testing::run;
 
 const std::string kUsageStart = "用法 / Usage:\n";
-
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome run(const std::vector<std::string>& arguments) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = runCommandLine(arguments, out, err);
-    return {status, out.str(), err.str()};
-}
 
 std::string fixture(const char* name) {
     return std::string(VANTREL_RECORDER_FIXTURES) + "/" + name;
