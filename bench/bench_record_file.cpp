@@ -1,8 +1,11 @@
-// Open and save of a 1,000,000-row record file (about 41 MB with typical cell texts).
-// Goals: open under 0.5 s with a peak memory under 250 MB, save under 0.5 s.
+// Open and save of a 1,000,000-row record file (about 41 MB with typical cell texts), and its
+// conversion to CSV and back by vantrel-cli.
+// Goals: open under 0.5 s with a peak memory under 250 MB, save under 0.5 s; export and
+// import under 1 s each.
 //
 // The file is made in a child process, so that the open benchmark, which runs first, starts
 // from a small process and its peak resident size ("peak_MB") is the open's own.
+#include "cli/command_line.h"
 #include "common/file_io.h"
 #include "common/number_text.h"
 #include "recorder/record_file.h"
@@ -12,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -122,9 +126,47 @@ void BM_SaveNewFile(benchmark::State& state) {
     }
 }
 
+// What `vantrel-cli` runs, file reading and writing included; a failure is a failed run.
+void runCli(benchmark::State& state, const std::vector<std::string>& arguments) {
+    std::ostringstream out;
+    std::ostringstream err;
+    if (runCommandLine(arguments, out, err) != 0) state.SkipWithError(err.str().c_str());
+}
+
+std::string csvPath() {
+    return benchFolder() + "/million.csv";
+}
+
+// The file the open benchmark made, made here when that one did not run.
+void needRecordFile() {
+    if (!std::filesystem::exists(recordPath())) makeRecordFileInChild();
+}
+
+void BM_ExportToCsv(benchmark::State& state) {
+    needRecordFile();
+    for (auto _ : state)
+        runCli(state, {"export", recordPath(), "-o", csvPath()});
+    state.counters["csv_MB"] = std::filesystem::file_size(csvPath()) / 1e6;
+}
+
+// Into a new file, as a conversion mostly writes.
+void BM_ImportFromCsv(benchmark::State& state) {
+    needRecordFile();
+    runCli(state, {"export", recordPath(), "-o", csvPath()});
+    const std::string path = benchFolder() + "/imported.cfini";
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::remove(path.c_str());
+        state.ResumeTiming();
+        runCli(state, {"import", csvPath(), "-o", path});
+    }
+}
+
 BENCHMARK(BM_OpenRecordFile)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SaveOverExistingFile)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SaveNewFile)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ExportToCsv)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ImportFromCsv)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 } // namespace vantrel

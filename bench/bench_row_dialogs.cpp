@@ -6,8 +6,8 @@
 #include "recorder/dialogs/rows_dialog.h"
 #include "recorder/recorder_window.h"
 #include "ui/prompted_field.h"
-#include "ui/user_dialogs.h"
 
+#include "no_boxes.h"
 #include "qt_benchmark_main.h"
 #include <QAction>
 #include <QApplication>
@@ -19,17 +19,7 @@ namespace {
 
 constexpr int kRows = 1'000'000;
 
-// Any box is a failed run: the dialogs must accept what the benchmark types.
-class NoBoxes final : public vantrel::UserDialogs {
-  public:
-    void message(QWidget*, vantrel::MessageIcon, const QString&, const QString& text) override {
-        shown = text;
-    }
-    bool question(QWidget*, const QString&, const QString&) override { return true; }
-    std::optional<QString> openFile(QWidget*, vantrel::FileRequest&) override { return {}; }
-    std::optional<QString> saveFile(QWidget*, vantrel::FileRequest&) override { return {}; }
-    QString shown;
-};
+using vantrel::NoBoxes;
 
 void fillNineRows(vantrel::RecordTable& table) {
     table.setRowCount(10);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Checks the folders of src/ against the layering: no two folders include each other, and
-# only app/ (start-up and composition, on top) includes app/. With --list, prints which
+# Checks the folders of src/ against the layering: no two folders include each other, only
+# app/ (start-up and composition, on top) includes app/, and nothing includes cli/ (the
+# command-line program, on top of the core). With --list, prints which
 # folder includes which, and how often, instead.
 set -euo pipefail
 cd "$(dirname "$0")/../${SRC_DIR:-src}"
@@ -24,6 +25,10 @@ while read -r from to; do
   fi
   if [ "$to" = app ]; then
     echo "check-layers: $from includes app/, which only start-up may" >&2
+    status=1
+  fi
+  if [ "$to" = cli ]; then
+    echo "check-layers: $from includes cli/, which nothing may" >&2
     status=1
   fi
 done < <(sort -u <<<"$pairs")

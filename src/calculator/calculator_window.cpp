@@ -16,9 +16,6 @@
 namespace vantrel {
 namespace {
 
-const QString kRadicandPrompt = QStringLiteral("请输入被开方数");
-const QString kBasePrompt = QStringLiteral("请输入底数");
-
 // One computation group: operand row on top, result row below.
 constexpr int kGroupHeight = 80;
 constexpr int kOperandTop = 20;
@@ -28,9 +25,10 @@ constexpr QRect kLeftOperand(12, kOperandTop, 112, 24);
 constexpr QRect kRightOperand(130, kOperandTop, 112, 24);
 constexpr QRect kButton(250, kOperandTop - 1, 72, 26);
 
-PromptedField* operandField(QGroupBox* group, const char* name, const QString& prompt, const QString& role,
+PromptedField* operandField(QGroupBox* group, const char* name, const char* prompt, const QString& role,
                             QRect geometry) {
-    return promptedField(group, name, prompt, decimalKeyPasses, group->title() + " " + role, geometry);
+    return promptedField(group, name, QString::fromUtf8(prompt), decimalKeyPasses,
+                         group->title() + " " + role, geometry);
 }
 
 QLineEdit* resultField(QGroupBox* group, const char* name, const QString& caption) {
@@ -92,13 +90,11 @@ void CalculatorWindow::createGroups() {
     squareRoot.operand = operandField(sqrtcal, "Aextracted", kRadicandPrompt, radicand, kWideOperand);
     cubeRoot.operand = operandField(coertcal, "Bextracted", kRadicandPrompt, radicand, kWideOperand);
     nthRoot.operand = operandField(rtcal, "Cextracted", kRadicandPrompt, radicand, kLeftOperand);
-    nthRoot.second =
-        operandField(rtcal, "Ctime", QStringLiteral("请输入根指数"), QStringLiteral("根指数"), kRightOperand);
+    nthRoot.second = operandField(rtcal, "Ctime", kIndexPrompt, QStringLiteral("根指数"), kRightOperand);
     square.operand = operandField(sqrcal, "Dbase", kBasePrompt, base, kWideOperand);
     cube.operand = operandField(coecal, "Ebase", kBasePrompt, base, kWideOperand);
     power.operand = operandField(powcal, "Fbase", kBasePrompt, base, kLeftOperand);
-    power.second =
-        operandField(powcal, "Ftime", QStringLiteral("请输入指数"), QStringLiteral("指数"), kRightOperand);
+    power.second = operandField(powcal, "Ftime", kExponentPrompt, QStringLiteral("指数"), kRightOperand);
 
     const struct {
         Computation& computation;

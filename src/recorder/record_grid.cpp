@@ -1,26 +1,17 @@
 #include "recorder/record_grid.h"
 
 #include "recorder/result_rules.h"
+#include "recorder/table_text.h"
 #include "ui/prompted_field.h"
+#include "ui/qt_text.h"
 
 #include <QAction>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QRegularExpression>
 #include <QStyledItemDelegate>
 
 namespace vantrel {
-namespace {
-
-// A cell holds one line: a pasted text keeps what stands before its first line break.
-QString firstLine(const QString& text) {
-    const qsizetype lineBreak = text.indexOf(QRegularExpression(QStringLiteral("[\\r\\n]")));
-    return lineBreak < 0 ? text : text.left(lineBreak);
-}
-
-} // namespace
-
 CellEditor::CellEditor(QWidget* parent, int column, int row) : QLineEdit(parent), column_(column), row_(row) {
     setObjectName(QStringLiteral("tavkeEditor"));
     setAccessibleName(QStringLiteral("记录表格 单元格编辑"));
@@ -157,8 +148,10 @@ bool RecordGrid::eventFilter(QObject* watched, QEvent* event) {
 void RecordGrid::editorOpened(CellEditor* editor) {
     editor_ = editor;
     connect(editor, &QLineEdit::textEdited, this, [this, editor](const QString& text) {
-        const QString line = firstLine(text);
-        if (line != text) editor->setText(line);
+        // A text pasted into the editor keeps what stands before its first line break.
+        const std::string edited = text.toStdString();
+        const std::string_view line = firstLine(edited);
+        if (line.size() != edited.size()) editor->setText(qt(line));
         report(editor);
     });
 }

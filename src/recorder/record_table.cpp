@@ -271,6 +271,15 @@ void RecordTable::addRows(int at, int count) {
     numberRows(1, n + count + 1);
 }
 
+void RecordTable::addRowsAtEnd(int count) {
+    if (count < 1) return;
+    if (count > kMaxRowCount - rowCount_) throw Warning(rowLimitWarning("添加后"));
+    const int n = dataRows();
+    clearData(n + 1, n + count);
+    rowCount_ = n + count + 1;
+    numberRows(n + 1, n + count + 1);
+}
+
 void RecordTable::deleteRows(int first, int last) {
     const int n = dataRows();
     first = std::max(first, 1);

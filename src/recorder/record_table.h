@@ -91,6 +91,11 @@ class RecordTable {
     // spare row and the rows beyond it; the data rows and the new spare row are numbered.
     // Throws the row limit's Warning when RowCount would pass kMaxRowCount.
     void addRows(int at, int count);
+    // Adds `count` empty data rows after the last one, as a paste that runs past the end
+    // does: the spare row and the rows beyond it that become data rows are emptied, and the
+    // rows up to the new spare row are numbered. Throws the row limit's Warning, changing
+    // nothing, when RowCount would pass kMaxRowCount.
+    void addRowsAtEnd(int count);
     // "删除多行": deletes data rows first..last (clamped to the current data rows; nothing when
     // first > last after clamping). Deleting every data row works as deleteAllRows().
     // Otherwise the rows below move up, the vacated rows at the end are emptied, column 0 is

@@ -1,12 +1,15 @@
-// The recorder's menu bar: every item with its caption, access key, shortcut and command, and
-// the Alt shortcuts that share their key with a menu title's access key.
+// The recorder's menus: the menu bar, every item with its caption, access key, shortcut and
+// command, and the Alt shortcuts that share their key with a menu title's access key; and the
+// grid's context menu.
 #include "recorder/recorder_window.h"
 
+#include "recorder/record_grid.h"
 #include "recorder/recorder_dialogs.h"
 #include "ui/widgets.h"
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 
 namespace vantrel {
@@ -51,6 +54,38 @@ void RecorderWindow::createMenus() {
           fill(FillKind::Incrementing)},
          {info().randomFillItem, "批量添加随机数(&C)", QKeySequence(Qt::SHIFT | Qt::Key_F9),
           fill(FillKind::Random)}});
+}
+
+void RecorderWindow::createGridMenu() {
+    gridMenu = new QMenu(grid);
+    gridMenu->setObjectName(QStringLiteral("tavkeMenu"));
+    struct GridItem {
+        const char* name;
+        const char* caption;
+        // Not the platform's standard keys: on X11 those add Ctrl+Insert (添加一行) and
+        // Shift+Insert.
+        QKeySequence shortcut;
+        void (RecorderWindow::*command)();
+    };
+    const GridItem items[] = {
+        {"copycells", "复制", QKeySequence(Qt::CTRL | Qt::Key_C), &RecorderWindow::copyCells},
+        {"pastecells", "粘贴", QKeySequence(Qt::CTRL | Qt::Key_V), &RecorderWindow::pasteCells},
+        {"selectcells", "全选", QKeySequence(Qt::CTRL | Qt::Key_A), &RecorderWindow::selectAllCells},
+    };
+    for (const GridItem& item : items) {
+        QAction* action = gridMenu->addAction(QString::fromUtf8(item.caption));
+        action->setObjectName(QString::fromLatin1(item.name));
+        action->setShortcut(item.shortcut);
+        // Only the grid itself: in an open cell editor these keys are typed characters, which
+        // the key filter discards.
+        action->setShortcutContext(Qt::WidgetShortcut);
+        grid->addAction(action);
+        connect(action, &QAction::triggered, this,
+                command([this, command = item.command] { (this->*command)(); }));
+    }
+    grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { gridMenu->popup(grid->viewport()->mapToGlobal(at)); });
 }
 
 namespace {

@@ -51,6 +51,7 @@ void RecorderWindow::buildContents() {
     createTitleAndTable();
     createStatusBars();
     createMenus();
+    createGridMenu();
     applyLayout();
 }
 
@@ -385,17 +386,24 @@ void RecorderWindow::setProperties(const DocumentProperties& properties) {
 
 void RecorderWindow::fill(int rowTotal, const std::function<void(const FillTarget&)>& fill) {
     ProgressDialog progress(this, QStringLiteral("正在添加数据……"));
+    changeTable([&] { fill(FillTarget{document_.table, kind_, rowTotal, progress}); });
+}
+
+void RecorderWindow::changeTable(const std::function<void()>& change) {
+    const int rowsBefore = document_.table.rowCount();
     try {
-        fill(FillTarget{document_.table, kind_, rowTotal, progress});
+        change();
     } catch (const Warning&) {
         // Refused before any cell was written.
         throw;
     } catch (...) {
         // The cells written before a failure or a cancel stay; the table shows them.
         tableChanged();
+        if (document_.table.rowCount() != rowsBefore) refreshRowTotalPanel();
         throw;
     }
     tableChanged();
+    if (document_.table.rowCount() != rowsBefore) refreshRowTotalPanel();
 }
 
 // ---- properties ---------------------------------------------------------------------------

@@ -14,8 +14,10 @@
 #include "ui/window_base.h"
 
 #include <functional>
+#include <string_view>
 
 class QLabel;
+class QMenu;
 
 namespace vantrel {
 
@@ -57,6 +59,11 @@ class RecorderWindow : public WindowBase {
     // Runs a fill on the table, told the row total the dialog was opened with, and shows
     // what it wrote, also when it fails midway.
     void fill(int rowTotal, const std::function<void(const FillTarget&)>& fill);
+    // Pastes tab-separated text with its top left field at cell (column, row): columns 1 and 2
+    // take the text, rows past the end are added up to the row limit (beyond it the limit's
+    // warning, and nothing is pasted), and the pasted rows' results are refreshed. The pasted
+    // cells are selected afterwards.
+    void pasteRows(int column, int row, std::string_view text);
 
     // ---- keeping the view in step --------------------------------------------------------
 
@@ -110,6 +117,13 @@ class RecorderWindow : public WindowBase {
     void hideNumbers();          // 隐藏编号
     void restoreDefaultFormat(); // 恢复默认格式
 
+    // The grid's context menu and its shortcuts, which act while the grid itself has the
+    // focus: in an open cell editor the key filter discards Ctrl+C, Ctrl+V and Ctrl+A.
+    void copyCells();      // 复制: the selected cells as tab-separated text and as an HTML table
+    void pasteCells();     // 粘贴: the clipboard's text from the selected cell on
+    void selectAllCells(); // 全选: every data cell
+    QMenu* gridMenu = nullptr;
+
     // The cell-edit notification: runs the kind's result rule for the user's edit of a cell.
     void onCellEdited(int column, int row, const QString& text);
 
@@ -122,6 +136,10 @@ class RecorderWindow : public WindowBase {
     void createTitleAndTable();
     void createStatusBars();
     void createMenus();
+    void createGridMenu();
+    // Runs a command that writes the table itself and shows what it wrote, also when it fails
+    // midway; a Warning means nothing was written.
+    void changeTable(const std::function<void()>& change);
     void placeStatusBars();
     void applyColumnWidths();
     void keepColumnWidth(int section, int width);

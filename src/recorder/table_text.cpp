@@ -1,0 +1,196 @@
+#include "recorder/table_text.h"
+
+#include "recorder/record_table.h"
+
+#include <algorithm>
+
+namespace vantrel {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Appends the cell as one field of delimited text, quoted when it holds the delimiter, a
+// quote or a line break.
+void appendField(std::string& text, std::string_view cell, char delimiter) {
+    const char special[] = {delimiter, '"', '\r', '\n'};
+    if (cell.find_first_of(std::string_view(special, sizeof special)) == std::string_view::npos) {
+        text += cell;
+        return;
+    }
+    text += '"';
+    for (const char c : cell) {
+        if (c == '"') text += '"';
+        text += c;
+    }
+    text += '"';
+}
+
+void appendDelimitedRows(std::string& text, const RecordTable& table, const CellRange& range, char delimiter,
+                         std::string_view lineEnd) {
+    for (int row = range.firstRow; row <= range.lastRow; ++row) {
+        for (int column = range.firstColumn; column <= range.lastColumn; ++column) {
+            if (column > range.firstColumn) text += delimiter;
+            appendField(text, table.cell(column, row), delimiter);
+        }
+        text += lineEnd;
+    }
+}
+
+// A typical cell and its separator take some 16 bytes.
+std::size_t expectedSize(const CellRange& range, std::size_t perCell) {
+    const auto rows = static_cast<std::size_t>(std::max(range.lastRow - range.firstRow + 1, 0));
+    const auto columns = static_cast<std::size_t>(std::max(range.lastColumn - range.firstColumn + 1, 0));
+    return rows * columns * perCell;
+}
+
+void appendEscapedHtml(std::string& html, std::string_view cell) {
+    if (cell.find_first_of("&<>\"") == std::string_view::npos) {
+        html += cell;
+        return;
+    }
+    for (const char c : cell) {
+        switch (c) {
+        case '&':
+            html += "&amp;";
+            break;
+        case '<':
+            html += "&lt;";
+            break;
+        case '>':
+            html += "&gt;";
+            break;
+        case '"':
+            html += "&quot;";
+            break;
+        default:
+            html += c;
+        }
+    }
+}
+
+} // namespace
+
+std::string tabSeparatedText(const RecordTable& table, const CellRange& range) {
+    std::string text;
+    text.reserve(expectedSize(range, 16));
+    appendDelimitedRows(text, table, range, '\t', "\n");
+    return text;
+}
+
+std::string htmlTableText(const RecordTable& table, const CellRange& range) {
+    std::string html;
+    html.reserve(expectedSize(range, 30) + 128);
+    // The character set is named, as the clipboard carries bytes without one.
+    html += "<html><head><meta charset=\"utf-8\"></head><body><table>\n";
+    for (int row = range.firstRow; row <= range.lastRow; ++row) {
+        html += "<tr>";
+        for (int column = range.firstColumn; column <= range.lastColumn; ++column) {
+            html += "<td>";
+            appendEscapedHtml(html, table.cell(column, row));
+            html += "</td>";
+        }
+        html += "</tr>\n";
+    }
+    html += "</table></body></html>\n";
+    return html;
+}
+
+std::string csvText(const RecordTable& table, RecorderKind kind) {
+    const CellRange data{1, RecordTable::kColumns - 1, 1, table.dataRows()};
+    std::string text;
+    text.reserve(expectedSize(data, 16) + 64);
+    text += kByteOrderMark;
+    const auto& titles = kindInfo(kind).columnTitles;
+    for (std::size_t column = 0; column < titles.size(); ++column) {
+        if (column > 0) text += ',';
+        appendField(text, titles[column], ',');
+    }
+    text += "\r\n";
+    appendDelimitedRows(text, table, data, ',', "\r\n");
+    return text;
+}
+
+std::string_view firstLine(std::string_view text) {
+    return text.substr(0, text.find_first_of("\r\n"));
+}
+
+std::string_view withoutByteOrderMark(std::string_view text) {
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    return text;
+}
+
+bool DelimitedReader::next() {
+    if (at_ >= text_.size()) return false;
+    // Only line ends are left: the text is used up.
+    if ((text_[at_] == '\r' || text_[at_] == '\n') &&
+        text_.find_first_not_of("\r\n", at_) == std::string_view::npos)
+        return false;
+    fields_.clear();
+    builtUsed_ = 0;
+    for (;;) {
+        readField();
+        if (at_ >= text_.size()) return true;
+        const char stop = text_[at_++];
+        if (stop == delimiter_) continue;
+        if (stop == '\r' && at_ < text_.size() && text_[at_] == '\n') ++at_;
+        return true;
+    }
+}
+
+std::size_t DelimitedReader::fieldEnd(std::size_t from) const {
+    for (std::size_t i = from; i < text_.size(); ++i) {
+        const char c = text_[i];
+        if (c == delimiter_ || c == '\n' || c == '\r') return i;
+    }
+    return text_.size();
+}
+
+void DelimitedReader::readField() {
+    if (at_ < text_.size() && text_[at_] == '"') {
+        readQuotedField();
+        return;
+    }
+    const std::size_t end = fieldEnd(at_);
+    fields_.push_back(text_.substr(at_, end - at_));
+    at_ = end;
+}
+
+void DelimitedReader::readQuotedField() {
+    ++at_;
+    // A field in one piece stays a view of the text; only a second piece builds a string.
+    std::string* built = nullptr;
+    std::string_view piece;
+    bool started = false;
+    auto add = [&](std::string_view more) {
+        if (!started) {
+            piece = more;
+            started = true;
+            return;
+        }
+        if (!built) {
+            built = builtUsed_ < built_.size() ? &built_[builtUsed_] : &built_.emplace_back();
+            ++builtUsed_;
+            built->assign(piece);
+        }
+        built->append(more);
+    };
+    for (;;) {
+        const std::size_t quote = text_.find('"', at_);
+        if (quote == std::string_view::npos) {
+            // No closing quote: the field runs to the end of the text.
+            add(text_.substr(at_));
+            at_ = text_.size();
+            break;
+        }
+        const bool doubled = quote + 1 < text_.size() && text_[quote + 1] == '"';
+        add(text_.substr(at_, quote - at_ + (doubled ? 1 : 0)));
+        at_ = quote + (doubled ? 2 : 1);
+        if (!doubled) break;
+    }
+    const std::size_t end = fieldEnd(at_);
+    if (end > at_) add(text_.substr(at_, end - at_));
+    at_ = end;
+    fields_.push_back(built ? std::string_view(*built) : piece);
+}
+
+} // namespace vantrel

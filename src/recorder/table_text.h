@@ -1,0 +1,79 @@
+// The record table as text that other programs read and write: tab-separated text and an
+// HTML table for the clipboard, CSV for files, and a reader of the delimited text that
+// spreadsheets write. The grid's copy and paste and the command-line tool all go through here.
+#pragma once
+
+#include "recorder/recorder_kind.h"
+
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vantrel {
+
+class RecordTable;
+
+// A rectangle of table cells, first and last column and row included.
+struct CellRange {
+    int firstColumn;
+    int lastColumn;
+    int firstRow;
+    int lastRow;
+
+    bool operator==(const CellRange&) const = default;
+};
+
+// The cells of the range row by row, separated by tabs, each row ended by a line feed. A cell
+// holding a tab, a quote or a line break is quoted, its quotes doubled, as spreadsheets write
+// and read it.
+std::string tabSeparatedText(const RecordTable& table, const CellRange& range);
+
+// The same cells as an HTML table, which rich-text editors and spreadsheets paste cell by cell.
+std::string htmlTableText(const RecordTable& table, const CellRange& range);
+
+// The data rows as CSV after RFC 4180: a UTF-8 byte-order mark (without it spreadsheets take
+// the titles for another code page), a header row of the kind's column titles, then columns
+// 1 to 3 of rows 1..n, every line ended by CR LF.
+std::string csvText(const RecordTable& table, RecorderKind kind);
+
+// A cell holds one line: what stands before the text's first CR or LF.
+std::string_view firstLine(std::string_view text);
+
+// The text without a UTF-8 byte-order mark at its start.
+std::string_view withoutByteOrderMark(std::string_view text);
+
+// Reads delimited text record by record, as spreadsheets write it: fields separated by the
+// delimiter, records by CR LF, LF or a lone CR; a field that begins with a quote runs to the
+// closing quote, holding delimiters and line breaks, with "" standing for one quote (text
+// after the closing quote is kept, as spreadsheets keep it). The line end after the last
+// record does not begin another one, so "1\t2\n" is one record, and neither do empty lines
+// at the end of the text, which some programs add; an empty line between records is a record
+// of one empty field.
+class DelimitedReader {
+  public:
+    DelimitedReader(std::string_view text, char delimiter) : text_(text), delimiter_(delimiter) {}
+
+    // Moves to the next record; false when the text is used up.
+    bool next();
+    // The current record's fields; they stay valid until the next call of next().
+    const std::vector<std::string_view>& fields() const { return fields_; }
+    // Where in the text the next record begins.
+    std::size_t position() const { return at_; }
+
+  private:
+    void readField();
+    void readQuotedField();
+    std::size_t fieldEnd(std::size_t from) const;
+
+    std::string_view text_;
+    char delimiter_;
+    std::size_t at_ = 0;
+    std::vector<std::string_view> fields_;
+    // The fields that are not a piece of the text (doubled quotes, text after a closing quote).
+    // A deque never moves what it holds, so the views of fields_ stay valid while it grows.
+    std::deque<std::string> built_;
+    std::size_t builtUsed_ = 0;
+};
+
+} // namespace vantrel

@@ -1,0 +1,156 @@
+#include "common/file_io.h"
+#include "run_cli.h"
+#include "support/file_bytes.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace vantrel {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Outcome;
+using testing::run;
+
+const std::string kUsageStart = "用法 / Usage:\n";
+
+std::string fixture(const char* name) {
+    return std::string(VANTREL_RECORDER_FIXTURES) + "/" + name;
+}
+
+class CommandLine : public ::testing::Test {
+  protected:
+    fs::path folder = fs::temp_directory_path() / ("vantrel-cli-test-" + std::to_string(::getpid()));
+    void SetUp() override { fs::create_directories(folder); }
+    void TearDown() override { fs::remove_all(folder); }
+    std::string path(const char* name) const { return (folder / name).string(); }
+};
+
+TEST(CommandLineStatus, ResultsWarningsFailuresAndUsageErrors) {
+    const struct {
+        std::vector<std::string> arguments;
+        int status;
+        std::string out;
+        std::string err;
+    } cases[] = {
+        {{"calc", "sqrt", "2"}, 0, "1.4142135623731\n", ""},
+        {{"calc", "cbrt", "-8"}, 0, "-2\n", ""},
+        {{"calc", "pow", "--", "-2", "3"}, 0, "-8\n", ""},
+        {{"calc", "sqrt", "-1"}, 1, "", "底数不能小于0！\n"},
+        {{"calc", "root", "请输入被开方数", "2"}, 1, "", "被开方数不能为空！\n"},
+        {{"calc", "pow", "-8", "0.5"}, 2, "", "Invalid floating point operation.\n"},
+        {{"estimate", "4", "2"}, 1, "", "不能对有理数进行估算！\n"},
+        // Unlike the recorder's open, which takes a missing file for an empty one, a missing
+        // file to convert is a mistake worth a word.
+        {{"export", "/nonexistent/a.cfini"},
+         2,
+         "",
+         "Cannot open file \"/nonexistent/a.cfini\". No such file or directory.\n"},
+        {{"import", "/nonexistent/a.csv", "-o", "/nonexistent/a.cfini"},
+         2,
+         "",
+         "Cannot open file \"/nonexistent/a.csv\". No such file or directory.\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome result = run(c.arguments);
+        EXPECT_EQ(result.status, c.status) << c.arguments[1];
+        EXPECT_EQ(result.out, c.out) << c.arguments[1];
+        EXPECT_EQ(result.err, c.err) << c.arguments[1];
+    }
+}
+
+TEST(CommandLineStatus, UsageErrorsGiveStatusTwoAndTheUsage) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::string problem;
+    } cases[] = {
+        {{}, "缺少命令 / no command given"},
+        {{"add", "1"}, "未知的命令 / unknown command: add"},
+        {{"calc", "sqrt"}, "calc sqrt 需要一个数 / needs one number"},
+        {{"calc", "root", "8"}, "calc root 需要两个数 / needs two numbers"},
+        {{"calc", "log", "8"}, "未知的计算 / unknown computation: log"},
+        {{"calc", "sqrt", "--exact", "2"}, "未知的选项 / unknown option: --exact"},
+        {{"estimate", "2"},
+         "estimate 需要被开方数、根指数和可选的误差 / estimate needs A, N and an optional EPS"},
+        {{"export", "a.cfini", "-o"}, "-o 需要一个值 / needs a value"},
+        {{"export", "a.cfini", "--kind", "cube"},
+         "--kind 只能是 power 或 root / --kind is power or root: cube"},
+        {{"import", "a.csv"},
+         "import 需要一个 CSV 文件和 -o 记录文件 / import needs one CSV file and -o FILE"},
+    };
+    for (const auto& c : cases) {
+        const Outcome result = run(c.arguments);
+        EXPECT_EQ(result.status, 2) << c.problem;
+        EXPECT_EQ(result.out, "") << c.problem;
+        EXPECT_EQ(result.err.substr(0, result.err.find('\n')), "vantrel-cli: " + c.problem);
+        EXPECT_NE(result.err.find(kUsageStart), std::string::npos) << c.problem;
+    }
+}
+
+TEST(CommandLineStatus, HelpIsInChineseAndEnglish) {
+    const Outcome help = run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.starts_with(kUsageStart));
+    EXPECT_NE(help.out.find("退出状态：0 成功；1 警告"), std::string::npos);
+    EXPECT_NE(help.out.find("Exit status: 0 success; 1 a warning"), std::string::npos);
+    EXPECT_EQ(run({"-h"}).out, help.out);
+    EXPECT_EQ(run({"--version"}).out, "vantrel-cli 1.2\n");
+}
+
+TEST(CommandLineStatus, EstimateWritesTheLinesOrTheResultsFileBytes) {
+    const Outcome text = run({"estimate", "-10", "3"});
+    EXPECT_EQ(text.status, 0);
+    EXPECT_EQ(text.out, std::string(50, '*') + "\nx^3=-10.\n\n" +
+                            "因为(-2)^3=-8>-10，(-3)^3=-27<-10，所以-2>x>-3。\n"
+                            "又因为(-2.1)^3=-9.261>-10，(-2.2)^3=-10.648<-10，所以-2.1>x>-2.2。\n"
+                            "又因为(-2.15)^3=-9.938375>-10，(-2.16)^3=-10.077696<-10，所以-2.15>x>-2.16。\n"
+                            "因此x大约是-2.15或-2.16。\n");
+    const Outcome gbk = run({"estimate", "--gbk", "-10", "3", "0"});
+    EXPECT_EQ(gbk.status, 0);
+    // "因为" in GBK, after the heading's own line feed and its CR LF.
+    EXPECT_EQ(gbk.out.substr(52, 15), "x^3=-10.\n\r\n\xD2\xF2\xCE\xAA");
+    EXPECT_TRUE(gbk.out.ends_with("\xA1\xA3\r\n"));
+}
+
+// The documented example is what a recorder saves (record_file_test checks that).
+TEST_F(CommandLine, ExportThenImportGivesTheSameRecordFile) {
+    for (const char* name : {"example.cfini"}) {
+        const std::string csv = path("table.csv");
+        ASSERT_EQ(run({"export", fixture(name), "-o", csv}).status, 0) << name;
+        const std::string back = path(name);
+        const Outcome imported = run({"import", csv, "-o", back});
+        ASSERT_EQ(imported.status, 0) << imported.err;
+        EXPECT_EQ(imported.out, "");
+        EXPECT_EQ(testing::fileBytes(back), testing::fileBytes(fixture(name))) << name;
+        EXPECT_EQ(testing::fileBytes(csv), run({"export", fixture(name)}).out) << name;
+    }
+}
+
+TEST_F(CommandLine, TheKindComesFromTheNameOrTheOption) {
+    const std::string csv = path("t.csv");
+    replaceFile(csv, "9,2\n");
+    auto resultOf = [&](std::vector<std::string> arguments) {
+        EXPECT_EQ(run(arguments).status, 0);
+        return run({"export", arguments[3], "--kind", "root"}).out;
+    };
+    EXPECT_EQ(resultOf({"import", csv, "-o", path("a.kfini")}),
+              "\xEF\xBB\xBF被开方数,根指数,开方根\r\n9,2,3\r\n");
+    EXPECT_EQ(resultOf({"import", csv, "-o", path("a.ini")}),
+              "\xEF\xBB\xBF被开方数,根指数,开方根\r\n9,2,81\r\n");
+    EXPECT_EQ(resultOf({"import", csv, "-o", path("b.ini"), "--kind", "root"}),
+              "\xEF\xBB\xBF被开方数,根指数,开方根\r\n9,2,3\r\n");
+    EXPECT_TRUE(run({"export", path("a.kfini")}).out.starts_with("\xEF\xBB\xBF被开方数"));
+}
+
+TEST_F(CommandLine, AnImportThatFailsWritesNoFile) {
+    const std::string csv = path("bad.csv");
+    replaceFile(csv, "2,3\nabc,2\n");
+    const Outcome result = run({"import", csv, "-o", path("bad.cfini")});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err, "'abc' is not a valid floating point value.\n");
+    EXPECT_FALSE(fs::exists(path("bad.cfini")));
+}
+
+} // namespace
+} // namespace vantrel

@@ -1,0 +1,25 @@
+// Runs vantrel-cli's commands in the test's process and keeps what they printed.
+#pragma once
+
+#include "cli/command_line.h"
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace vantrel::testing {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+inline Outcome run(const std::vector<std::string>& arguments) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = runCommandLine(arguments, out, err);
+    return {status, out.str(), err.str()};
+}
+
+} // namespace vantrel::testing

@@ -1,0 +1,118 @@
+#include "recorder/record_table.h"
+#include "recorder/table_text.h"
+#include "table_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace vantrel {
+namespace {
+
+using testing::fillTable;
+using Records = std::vector<std::vector<std::string>>;
+
+Records readAll(std::string_view text, char delimiter) {
+    Records records;
+    DelimitedReader reader(text, delimiter);
+    while (reader.next())
+        records.emplace_back(reader.fields().begin(), reader.fields().end());
+    return records;
+}
+
+class TableText : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        fillTable(table, 4,
+                  {{"2", "10", "1024"}, {"-2", "3", "-8"}, {"a\tb", "say \"hi\"", "x<y&z"}, {"", "0.5", ""}});
+    }
+    RecordTable table;
+};
+
+TEST_F(TableText, CopiedCellsAreTabSeparatedRowsEndedByLineFeeds) {
+    EXPECT_EQ(tabSeparatedText(table, {1, 3, 1, 2}), "2\t10\t1024\n-2\t3\t-8\n");
+    EXPECT_EQ(tabSeparatedText(table, {2, 3, 2, 4}), "3\t-8\n\"say \"\"hi\"\"\"\tx<y&z\n0.5\t\n");
+    EXPECT_EQ(tabSeparatedText(table, {1, 1, 3, 4}), "\"a\tb\"\n\n");
+}
+
+TEST_F(TableText, CopiedCellsAsAnHtmlTable) {
+    EXPECT_EQ(htmlTableText(table, {1, 2, 2, 4}), "<html><head><meta charset=\"utf-8\"></head><body><table>\n"
+                                                  "<tr><td>-2</td><td>3</td></tr>\n"
+                                                  "<tr><td>a\tb</td><td>say &quot;hi&quot;</td></tr>\n"
+                                                  "<tr><td></td><td>0.5</td></tr>\n"
+                                                  "</table></body></html>\n");
+}
+
+TEST_F(TableText, CsvHasTheMarkTheTitlesAndOneQuotedLinePerDataRow) {
+    table.setCell(1, 5, "the spare row is no data row");
+    table.setCell(1, 4, "1,5");
+    EXPECT_EQ(csvText(table, RecorderKind::Root), "\xEF\xBB\xBF被开方数,根指数,开方根\r\n"
+                                                  "2,10,1024\r\n"
+                                                  "-2,3,-8\r\n"
+                                                  "a\tb,\"say \"\"hi\"\"\",x<y&z\r\n"
+                                                  "\"1,5\",0.5,\r\n");
+    RecordTable empty;
+    empty.setRowCount(2);
+    EXPECT_EQ(csvText(empty, RecorderKind::Power), "\xEF\xBB\xBF底数,指数,幂\r\n,,\r\n");
+}
+
+TEST(DelimitedReader, ReadsWhatSpreadsheetsWrite) {
+    const struct {
+        const char* name;
+        std::string_view text;
+        Records expected;
+    } cases[] = {
+        {"line feeds", "1\t2\n3\t4\n", {{"1", "2"}, {"3", "4"}}},
+        {"CR LF", "1\t2\r\n3\t4\r\n", {{"1", "2"}, {"3", "4"}}},
+        {"lone CR", "1\r2\r", {{"1"}, {"2"}}},
+        {"no last line end", "1\t2\r\n3\t4", {{"1", "2"}, {"3", "4"}}},
+        {"empty fields", "1\t\t3\n\t\n", {{"1", "", "3"}, {"", ""}}},
+        {"empty last lines", "1\r\n\r\n\n", {{"1"}}},
+        {"an empty line between", "1\n\n2", {{"1"}, {""}, {"2"}}},
+        {"only line ends", "\r\n", {}},
+        {"nothing", "", {}},
+        {"quoted delimiter and quotes", "\"a\tb\"\t\"say \"\"hi\"\"\"\n", {{"a\tb", "say \"hi\""}}},
+        {"quoted line breaks", "\"two\r\nlines\"\t5\r\n6\r\n", {{"two\r\nlines", "5"}, {"6"}}},
+        {"an empty quoted field", "\"\"\t1\n", {{"", "1"}}},
+        {"just a quote", "\"\"\"\"\n", {{"\""}}},
+        {"text after the closing quote", "\"a\"b\tc\n", {{"ab", "c"}}},
+        {"no closing quote", "1\t\"open\nend", {{"1", "open\nend"}}},
+        {"a quote inside a field", "5\"\t6\n", {{"5\"", "6"}}},
+        {"a trailing delimiter", "x\t", {{"x", ""}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(readAll(c.text, '\t'), c.expected) << c.name;
+    EXPECT_EQ(readAll("1,\"2,5\",3\r\n", ','), (Records{{"1", "2,5", "3"}}));
+}
+
+TEST(DelimitedReader, FieldsOfEarlierRecordsDoNotLeakIntoLaterOnes) {
+    DelimitedReader reader("\"a\"\"\"\t\"b\"\"\"\n\"c\"\"\"\n", '\t');
+    ASSERT_TRUE(reader.next());
+    EXPECT_EQ(reader.fields(), (std::vector<std::string_view>{"a\"", "b\""}));
+    ASSERT_TRUE(reader.next());
+    EXPECT_EQ(reader.fields(), (std::vector<std::string_view>{"c\""}));
+    EXPECT_FALSE(reader.next());
+}
+
+TEST_F(TableText, WrittenTextReadsBackAsTheCells) {
+    table.setCell(2, 4, "\"\"");
+    for (const char delimiter : {'\t', ','}) {
+        const std::string text = delimiter == '\t' ? tabSeparatedText(table, {1, 3, 1, 4})
+                                                   : std::string(withoutByteOrderMark(csvText(table, {})));
+        Records expected;
+        if (delimiter == ',') expected.push_back({"底数", "指数", "幂"});
+        for (int row = 1; row <= 4; ++row)
+            expected.push_back({std::string(table.cell(1, row)), std::string(table.cell(2, row)),
+                                std::string(table.cell(3, row))});
+        EXPECT_EQ(readAll(text, delimiter), expected) << delimiter;
+    }
+}
+
+TEST(FirstLine, KeepsWhatStandsBeforeTheFirstLineBreak) {
+    EXPECT_EQ(firstLine("12\n34"), "12");
+    EXPECT_EQ(firstLine("12\r\n34"), "12");
+    EXPECT_EQ(firstLine("12\r34"), "12");
+    EXPECT_EQ(firstLine("\n34"), "");
+    EXPECT_EQ(firstLine("1234"), "1234");
+}
+
+} // namespace
+} // namespace vantrel
