@@ -1,5 +1,6 @@
 #include "common/file_io.h"
 
+#include "common/failure.h"
 #include "common/huge_pages.h"
 
 #include <cerrno>
@@ -120,6 +121,14 @@ void writeFileAtomically(const std::string& path, std::string_view bytes) {
     if (::fsync(file.get()) != 0) fail(errno);
     if (file.close() != 0) fail(errno);
     if (::rename(temporary.c_str(), path.c_str()) != 0) fail(errno);
+}
+
+void createFile(const std::string& path, std::string_view bytes) {
+    try {
+        writeFileAtomically(path, bytes);
+    } catch (const FileError& error) {
+        throw Failure("Cannot create file \"" + path + "\". " + error.reason());
+    }
 }
 
 } // namespace vantrel

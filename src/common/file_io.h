@@ -29,4 +29,8 @@ std::string readWholeFile(const std::string& path);
 // On any failure the temporary file is removed, the target is untouched and FileError is thrown.
 void writeFileAtomically(const std::string& path, std::string_view bytes);
 
+// writeFileAtomically for a file the user chose to save to: a refusal ends the command with
+// Failure("Cannot create file "<path>". <reason>").
+void createFile(const std::string& path, std::string_view bytes);
+
 } // namespace vantrel

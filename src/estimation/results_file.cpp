@@ -39,11 +39,7 @@ ResultLines resultsFileLines(std::string_view bytes) {
 }
 
 void saveResultsFile(const std::string& path, const ResultLines& lines) {
-    try {
-        writeFileAtomically(path, resultsFileBytes(lines));
-    } catch (const FileError& error) {
-        throw Failure("Cannot create file \"" + path + "\". " + error.reason());
-    }
+    createFile(path, resultsFileBytes(lines));
 }
 
 ResultLines loadResultsFile(const std::string& path) {
