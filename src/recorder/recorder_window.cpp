@@ -1,6 +1,7 @@
 #include "recorder/recorder_window.h"
 
 #include "common/failure.h"
+#include "recorder/chart_window.h"
 #include "recorder/layout_rules.h"
 #include "recorder/panel_bar.h"
 #include "recorder/record_grid.h"
@@ -11,6 +12,7 @@
 #include "ui/fonts.h"
 #include "ui/qt_text.h"
 
+#include <QAction>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -50,6 +52,7 @@ void RecorderWindow::buildContents() {
     createTitleAndTable();
     createStatusBars();
     createMenus();
+    createGridMenu();
     applyLayout();
 }
 
@@ -183,6 +186,7 @@ void RecorderWindow::tableChanged() {
     if (kept != grid->currentIndex() || !grid->selectionModel()->isSelected(kept)) {
         grid->selectionModel()->setCurrentIndex(kept, QItemSelectionModel::ClearAndSelect);
     }
+    emit tableRewritten();
 }
 
 int RecorderWindow::currentRow() const {
@@ -270,12 +274,39 @@ void RecorderWindow::onCellEdited(int column, int row, const QString& text) {
     document_.table.setCell(column, row, edited);
     model_->rowChanged(row);
     const std::string resultBefore(document_.table.cell(3, row));
-    applyResultRule(kind_, document_.table, row, edited);
+    try {
+        applyResultRule(kind_, document_.table, row, edited);
+    } catch (...) {
+        emit rowEdited(row);
+        throw;
+    }
+    emit rowEdited(row);
     if (document_.table.cell(3, row) == resultBefore) return;
     model_->rowChanged(row);
     CellEditor* editor = grid->openEditor();
     if (editor && editor->column() == 3 && editor->row() == row)
         editor->setText(qt(document_.table.cell(3, row)));
+}
+
+// ---- the chart ----------------------------------------------------------------------------
+
+// The grid's context menu holds the grid's own actions; the chart's is kept apart here.
+void RecorderWindow::createGridMenu() {
+    grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* chartItem = new QAction(QStringLiteral("图表"), grid);
+    chartItem->setObjectName(QStringLiteral("showchart"));
+    connect(chartItem, &QAction::triggered, this, command([this] { showChart(); }));
+    grid->addAction(chartItem);
+}
+
+void RecorderWindow::showChart() {
+    if (!chart_) {
+        chart_ = std::make_unique<ChartWindow>(dialogs(), kind_, document_.table);
+        connect(this, &RecorderWindow::rowEdited, chart_.get(), &ChartWindow::followRow);
+        connect(this, &RecorderWindow::tableRewritten, chart_.get(), &ChartWindow::followTable);
+    }
+    chart_->setTitle(titleLine());
+    chart_->showWindow();
 }
 
 // ---- row commands -------------------------------------------------------------------------
