@@ -44,6 +44,16 @@ float logarithm(double value) {
     return value > 0 ? static_cast<float>(std::log10(value)) : std::numeric_limits<float>::quiet_NaN();
 }
 
+// Takes a value out of the span, unless it is one of the extremes, which only all the values
+// can tell anew: false then.
+bool withdraw(ValueSpan& span, double value) {
+    if (value == span.min || value == span.max) return false;
+    if (value > 0 && (value == span.minPositive || value == span.maxPositive)) return false;
+    --span.count;
+    if (value > 0) --span.positives;
+    return true;
+}
+
 void include(ValueSpan& span, double value) {
     if (span.count++ == 0) {
         span.min = span.max = value;
@@ -172,22 +182,38 @@ std::vector<AxisTick> axisTicks(const Axis& axis, double pixels) {
 ChartData::ChartData(RecorderKind kind) : kind_(kind) {}
 
 void ChartData::readTable(const RecordTable& table) {
-    rows_.assign(static_cast<std::size_t>(std::max(table.dataRows(), 0)), Row{0, 0, 0, 0, -1});
+    rows_.assign(static_cast<std::size_t>(std::max(table.dataRows(), 0)), Row{0, 0, -1});
+    logX_.made = logY_.made = false;
     exponents_.clear();
     exponentRows_.clear();
     exponentIndices_.clear();
-    lastExponentText_.clear();
-    lastExponent_ = -1;
+    recentExponents_ = {};
     for (int row = 1; row <= table.dataRows(); ++row)
         storeRow(table, row);
     ++version_;
     summaryValid_ = false;
+    spansValid_ = false;
 }
 
 void ChartData::readRow(const RecordTable& table, int row) {
     if (row < 1) return;
-    if (static_cast<std::size_t>(row) > rows_.size()) rows_.resize(row, Row{0, 0, 0, 0, -1});
+    if (static_cast<std::size_t>(row) > rows_.size()) {
+        rows_.resize(row, Row{0, 0, -1});
+        logX_.made = logY_.made = false;
+    }
+    const Row before = rows_[static_cast<std::size_t>(row - 1)];
     storeRow(table, row);
+    const Row& after = rows_[static_cast<std::size_t>(row - 1)];
+    if (logX_.made) logX_.values[row - 1] = logarithm(after.x);
+    if (logY_.made) logY_.values[row - 1] = logarithm(after.y);
+    if (spansValid_) {
+        if (before.exponent >= 0 && !(withdraw(spans_.x, before.x) && withdraw(spans_.y, before.y))) {
+            spansValid_ = false;
+        } else if (after.exponent >= 0) {
+            include(spans_.x, after.x);
+            include(spans_.y, after.y);
+        }
+    }
     ++version_;
     summaryValid_ = false;
 }
@@ -204,24 +230,28 @@ void ChartData::storeRow(const RecordTable& table, int row) {
     if (!x) return;
     const std::int32_t exponent = exponentIndex(table.cell(2, row));
     if (exponent < 0) return;
-    stored = {*x, *y, logarithm(*x), logarithm(*y), exponent};
+    stored = {*x, *y, exponent};
     ++exponentRows_[exponent];
 }
 
 std::int32_t ChartData::exponentIndex(std::string_view text) {
-    if (text == lastExponentText_) return lastExponent_;
-    lastExponentText_.assign(text);
-    lastExponent_ = -1;
-    const auto value = cellValue(text);
-    if (!value) return lastExponent_;
-    const auto [found, added] =
-        exponentIndices_.try_emplace(*value, static_cast<std::int32_t>(exponents_.size()));
-    if (added) {
-        exponents_.push_back(*value);
-        exponentRows_.push_back(0);
+    for (const RecentExponent& recent : recentExponents_)
+        if (recent.used && recent.text == text) return recent.index;
+    std::int32_t index = -1;
+    if (const auto value = cellValue(text)) {
+        const auto [found, added] =
+            exponentIndices_.try_emplace(*value, static_cast<std::int32_t>(exponents_.size()));
+        if (added) {
+            exponents_.push_back(*value);
+            exponentRows_.push_back(0);
+        }
+        index = found->second;
     }
-    lastExponent_ = found->second;
-    return lastExponent_;
+    RecentExponent& recent = recentExponents_[nextRecent_++ % recentExponents_.size()];
+    recent.used = true;
+    recent.text.assign(text);
+    recent.index = index;
+    return index;
 }
 
 std::optional<ChartPoint> ChartData::point(int row) const {
@@ -232,7 +262,7 @@ std::optional<ChartPoint> ChartData::point(int row) const {
 }
 
 int ChartData::chartedRows() const {
-    return summary().x.count;
+    return spans().x.count;
 }
 
 const std::vector<ChartSeries>& ChartData::series() const {
@@ -244,11 +274,11 @@ int ChartData::otherRows() const {
 }
 
 const ValueSpan& ChartData::xSpan() const {
-    return summary().x;
+    return spans().x;
 }
 
 const ValueSpan& ChartData::ySpan() const {
-    return summary().y;
+    return spans().y;
 }
 
 std::vector<ChartPoint> ChartData::seriesPoints(std::size_t i) const {
@@ -284,14 +314,32 @@ const ChartData::Summary& ChartData::summary() const {
         s.seriesOf[shown[i]] = static_cast<std::uint8_t>(i);
         s.series.push_back({exponents_[shown[i]], exponentRows_[shown[i]]});
     }
-    for (const Row& row : rows_) {
-        if (row.exponent < 0) continue;
-        include(s.x, row.x);
-        include(s.y, row.y);
-    }
     summary_ = std::move(s);
     summaryValid_ = true;
     return summary_;
+}
+
+const ChartData::Spans& ChartData::spans() const {
+    if (spansValid_) return spans_;
+    spans_ = {};
+    for (const Row& row : rows_) {
+        if (row.exponent < 0) continue;
+        include(spans_.x, row.x);
+        include(spans_.y, row.y);
+    }
+    spansValid_ = true;
+    return spans_;
+}
+
+const std::vector<float, HugePageAllocator<float>>& ChartData::logarithms(Logarithms& logs,
+                                                                          double Row::*value) const {
+    if (!logs.made) {
+        logs.values.resize(rows_.size());
+        for (std::size_t i = 0; i < rows_.size(); ++i)
+            logs.values[i] = logarithm(rows_[i].*value);
+        logs.made = true;
+    }
+    return logs.values;
 }
 
 std::vector<std::vector<PlotPoint>> ChartData::drawnPoints(const PlotMapping& mapping) const {
@@ -304,12 +352,13 @@ std::vector<std::vector<PlotPoint>> ChartData::drawnPoints(const PlotMapping& ma
     const std::size_t cells = columns * lines;
     std::vector<std::vector<std::uint64_t>> taken(groups, std::vector<std::uint64_t>(cells / 64 + 1));
     std::vector<std::vector<PlotPoint>> drawn(groups);
-    const bool logX = mapping.xAxis().log;
-    const bool logY = mapping.yAxis().log;
-    for (const Row& row : rows_) {
+    const float* logX = mapping.xAxis().log ? logarithms(logX_, &Row::x).data() : nullptr;
+    const float* logY = mapping.yAxis().log ? logarithms(logY_, &Row::y).data() : nullptr;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const Row& row = rows_[i];
         if (row.exponent < 0) continue;
-        const double x = mapping.pixelX(logX ? row.logX : row.x);
-        const double y = mapping.pixelY(logY ? row.logY : row.y);
+        const double x = mapping.pixelX(logX ? logX[i] : row.x);
+        const double y = mapping.pixelY(logY ? logY[i] : row.y);
         // Also false for the NaN of a value a logarithmic axis cannot show.
         if (!(x >= 0 && x <= width && y >= 0 && y <= height)) continue;
         const std::size_t cell =

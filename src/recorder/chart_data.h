@@ -5,8 +5,10 @@
 // small square of the plot, and an edit reads only its own row again.
 #pragma once
 
+#include "common/huge_pages.h"
 #include "recorder/recorder_kind.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -138,35 +140,58 @@ class ChartData {
     struct Row {
         double x;
         double y;
-        // Kept with the values: a million logarithms take longer than a redraw may.
-        float logX;
-        float logY;
         std::int32_t exponent; // index into exponents_, or -1 for a row not charted
+    };
+    // The logarithms of one axis's values, row by row, made the first time a logarithmic axis
+    // draws and kept up to date from then on: a million of them take longer than a redraw may,
+    // and a chart on linear axes needs none.
+    struct Logarithms {
+        bool made = false;
+        std::vector<float, HugePageAllocator<float>> values;
     };
     struct Summary {
         std::vector<ChartSeries> series;
         int otherRows = 0;
         // The series of each exponent index, series.size() for the others.
         std::vector<std::uint8_t> seriesOf;
+    };
+    struct Spans {
         ValueSpan x;
         ValueSpan y;
     };
 
     void storeRow(const RecordTable& table, int row);
+    const std::vector<float, HugePageAllocator<float>>& logarithms(Logarithms& logs,
+                                                                   double Row::*value) const;
     std::int32_t exponentIndex(std::string_view text);
     const Summary& summary() const;
+    const Spans& spans() const;
 
     RecorderKind kind_;
-    std::vector<Row> rows_; // data row r at r - 1
+    // An exponent text read lately, and its index (-1 for a text that is no number).
+    struct RecentExponent {
+        bool used = false;
+        std::string text;
+        std::int32_t index = -1;
+    };
+
+    std::vector<Row, HugePageAllocator<Row>> rows_; // data row r at r - 1
     std::vector<double> exponents_;
     std::vector<int> exponentRows_;
     std::unordered_map<double, std::int32_t> exponentIndices_;
-    // Filled tables repeat one exponent text down a column: reading it once is enough.
-    std::string lastExponentText_;
-    std::int32_t lastExponent_ = -1;
+    // Tables repeat a few exponent texts down their column, one value or a handful in turn:
+    // those read lately are known by their text, without reading the number again.
+    std::array<RecentExponent, 8> recentExponents_;
+    std::size_t nextRecent_ = 0;
     std::uint64_t version_ = 0;
+    mutable Logarithms logX_;
+    mutable Logarithms logY_;
     mutable Summary summary_;
     mutable bool summaryValid_ = false;
+    // Kept up to date by an edit that leaves the extremes where they are; made again over all
+    // the rows only when a row that held one of them changes.
+    mutable Spans spans_;
+    mutable bool spansValid_ = false;
 };
 
 // The curve y = x^b (power) or y = x^(1/b) (root) of exponent b across the plot, as polylines

@@ -6,9 +6,13 @@
 #include "ui/qt_text.h"
 
 #include <QFontMetrics>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPolygonF>
 #include <array>
+#include <map>
 
 namespace vantrel {
 namespace {
@@ -26,6 +30,28 @@ const std::array<QColor, ChartData::kMaxSeries> kPalette{
 const QColor kOthersColour(160, 160, 160);
 const QColor kGridColour(228, 228, 228);
 const QColor kFrameColour(96, 96, 96);
+
+constexpr double kMarkerDiameter = 5;
+
+// A point's marker, drawn once per colour. A raster painter copies it many times faster than
+// it strokes a round point, and a chart of a million rows draws thousands of them; a vector
+// painter (an SVG file) gets round points instead.
+const QImage& markerImage(const QColor& colour) {
+    static std::map<QRgb, QImage> markers;
+    auto found = markers.find(colour.rgba());
+    if (found == markers.end()) {
+        QImage marker(8, 8, QImage::Format_ARGB32_Premultiplied);
+        marker.fill(Qt::transparent);
+        QPainter painter(&marker);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        painter.drawEllipse(QPointF(4, 4), kMarkerDiameter / 2, kMarkerDiameter / 2);
+        painter.end();
+        found = markers.emplace(colour.rgba(), marker).first;
+    }
+    return found->second;
+}
 
 QPolygonF polygon(const std::vector<PlotPoint>& points) {
     QPolygonF polygon;
@@ -80,22 +106,50 @@ const std::vector<std::vector<PlotPoint>>& ChartView::drawnPoints(const PlotMapp
 }
 
 void ChartView::paintPicture(QPainter& painter, QSize size) const {
+    const PlotMapping mapping = this->mapping(size);
+    const QRect plot = plotArea(size);
+    if (painter.paintEngine()->type() == QPaintEngine::Raster) {
+        Background key{size,
+                       painter.device()->devicePixelRatio(),
+                       {mapping.xAxis().from, mapping.xAxis().to, double(mapping.xAxis().log),
+                        mapping.yAxis().from, mapping.yAxis().to, double(mapping.yAxis().log)},
+                       {},
+                       title_,
+                       data_.chartedRows() == 0,
+                       {}};
+        for (const ChartSeries& series : data_.series())
+            key.exponents.push_back(series.exponent);
+        if (!(key == background_)) {
+            key.image = QImage(size * key.pixelRatio, QImage::Format_ARGB32_Premultiplied);
+            key.image.setDevicePixelRatio(key.pixelRatio);
+            QPainter layer(&key.image);
+            layer.setRenderHints(painter.renderHints());
+            paintBackground(layer, size, mapping);
+            layer.end();
+            background_ = std::move(key);
+        }
+        painter.drawImage(QPoint(0, 0), background_.image);
+    } else {
+        paintBackground(painter, size, mapping);
+    }
+    if (data_.chartedRows() > 0) paintPoints(painter, plot, mapping);
+    paintLegend(painter, size);
+}
+
+void ChartView::paintBackground(QPainter& painter, QSize size, const PlotMapping& mapping) const {
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
     const QRect plot = plotArea(size);
     painter.setPen(Qt::black);
     painter.setFont(heitiFont(16));
     painter.drawText(QRect(plot.left(), 8, plot.width(), 24), Qt::AlignHCenter | Qt::AlignTop, title_);
-
-    const PlotMapping mapping = this->mapping(size);
     paintAxes(painter, plot, mapping);
     if (data_.chartedRows() == 0) {
         painter.setPen(kFrameColour);
         painter.setFont(heitiFont(14));
         painter.drawText(plot, Qt::AlignCenter, QStringLiteral("表格中没有带结果的行"));
     } else {
-        paintSeries(painter, plot, mapping);
+        paintCurves(painter, plot, mapping);
     }
-    paintLegend(painter, size);
 }
 
 void ChartView::paintAxes(QPainter& painter, const QRect& plot, const PlotMapping& mapping) const {
@@ -134,9 +188,8 @@ void ChartView::paintAxes(QPainter& painter, const QRect& plot, const PlotMappin
     painter.drawText(QRect(4, plot.top() - 26, plot.left() + 60, 22), Qt::AlignLeft | Qt::AlignTop, yTitle);
 }
 
-void ChartView::paintSeries(QPainter& painter, const QRect& plot, const PlotMapping& mapping) const {
+void ChartView::paintCurves(QPainter& painter, const QRect& plot, const PlotMapping& mapping) const {
     const std::vector<ChartSeries>& series = data_.series();
-    const auto& points = drawnPoints(mapping);
     painter.save();
     painter.setClipRect(plot);
     painter.translate(plot.topLeft());
@@ -147,11 +200,29 @@ void ChartView::paintSeries(QPainter& painter, const QRect& plot, const PlotMapp
         for (const auto& line : curveLines(data_.kind(), series[i].exponent, mapping))
             painter.drawPolyline(polygon(line));
     }
+    painter.restore();
+}
+
+void ChartView::paintPoints(QPainter& painter, const QRect& plot, const PlotMapping& mapping) const {
+    const std::size_t seriesCount = data_.series().size();
+    const auto& points = drawnPoints(mapping);
+    painter.save();
+    painter.setClipRect(plot);
+    painter.translate(plot.topLeft());
     // The others first, so that no grey covers a colour.
+    const bool raster = painter.paintEngine()->type() == QPaintEngine::Raster;
     for (std::size_t n = 0; n < points.size(); ++n) {
         const std::size_t i = (n + points.size() - 1) % points.size();
-        painter.setPen(QPen(seriesColour(i, series.size()), 5, Qt::SolidLine, Qt::RoundCap));
-        painter.drawPoints(polygon(points[i]));
+        const QColor colour = seriesColour(i, seriesCount);
+        if (raster) {
+            const QImage& marker = markerImage(colour);
+            const int half = marker.width() / 2;
+            for (const PlotPoint& p : points[i])
+                painter.drawImage(QPoint(qRound(p.x) - half, qRound(p.y) - half), marker);
+        } else {
+            painter.setPen(QPen(colour, kMarkerDiameter, Qt::SolidLine, Qt::RoundCap));
+            painter.drawPoints(polygon(points[i]));
+        }
     }
     painter.restore();
 }

@@ -8,7 +8,9 @@
 #include "ui/picture_window.h"
 
 #include <QColor>
+#include <QImage>
 #include <QRect>
+#include <array>
 
 namespace vantrel {
 
@@ -42,9 +44,28 @@ class ChartView : public PictureView {
         std::vector<std::vector<PlotPoint>> points;
     };
 
+    // What stays when an edit moves a point within the axes: the title, the axes and the
+    // curves. A raster painter gets it as an image made once; its key tells when it is out of
+    // date.
+    struct Background {
+        QSize size;
+        qreal pixelRatio = 0;
+        std::array<double, 6> axes{};
+        std::vector<double> exponents;
+        QString title;
+        bool empty = false;
+        QImage image;
+        bool operator==(const Background& other) const {
+            return size == other.size && pixelRatio == other.pixelRatio && axes == other.axes &&
+                   exponents == other.exponents && title == other.title && empty == other.empty;
+        }
+    };
+
     const std::vector<std::vector<PlotPoint>>& drawnPoints(const PlotMapping& mapping) const;
+    void paintBackground(QPainter& painter, QSize size, const PlotMapping& mapping) const;
     void paintAxes(QPainter& painter, const QRect& plot, const PlotMapping& mapping) const;
-    void paintSeries(QPainter& painter, const QRect& plot, const PlotMapping& mapping) const;
+    void paintCurves(QPainter& painter, const QRect& plot, const PlotMapping& mapping) const;
+    void paintPoints(QPainter& painter, const QRect& plot, const PlotMapping& mapping) const;
     void paintLegend(QPainter& painter, QSize size) const;
 
     const ChartData& data_;
@@ -53,6 +74,7 @@ class ChartView : public PictureView {
     bool logX_ = false;
     bool logY_ = false;
     mutable Drawn drawn_;
+    mutable Background background_;
 };
 
 } // namespace vantrel

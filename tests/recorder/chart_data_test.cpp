@@ -74,6 +74,16 @@ TEST(ChartData, AnEditReadsItsRowAgain) {
     chart.readRow(table, 5);
     EXPECT_EQ(chart.series(), (std::vector<ChartSeries>{{2, 2}, {3, 4}}));
     EXPECT_FALSE(chart.point(5));
+    EXPECT_EQ(chart.chartedRows(), 6);
+
+    // The row that held the largest operand and result moves inwards: the spans shrink.
+    chart.xSpan();
+    table.setCell(1, 2, "1");
+    table.setCell(3, 2, "1");
+    chart.readRow(table, 2);
+    EXPECT_EQ(chart.xSpan().max, 4);
+    EXPECT_EQ(chart.ySpan().max, 16);
+    EXPECT_EQ(chart.xSpan().count, 6);
 }
 
 // Ten exponents: 1 to 10 with 1 to 10 rows each, and two with 3 rows to test the tie.
@@ -210,6 +220,26 @@ TEST(ChartData, ASmallTableDrawsEveryPoint) {
     ASSERT_EQ(drawn[2].size(), 3u);
     EXPECT_FLOAT_EQ(drawn[2][1].x, static_cast<float>(mapping.valueX(-2)));
     EXPECT_FLOAT_EQ(drawn[2][1].y, static_cast<float>(mapping.valueY(-8)));
+}
+
+// Logarithms are worked out on the first logarithmic drawing and kept up to date by edits.
+TEST(ChartData, LogarithmicAxesDrawAnEditedRowWhereItNowIs) {
+    RecordTable table;
+    fillTable(table, 3, {{"1", "2", "1"}, {"10", "2", "100"}, {"1000", "2", "1000000"}});
+    ChartData chart(RecorderKind::Power);
+    chart.readTable(table);
+    const auto logMapping = [&] {
+        return PlotMapping(axisOver(chart.xSpan(), true), axisOver(chart.ySpan(), true), 600, 400);
+    };
+    ASSERT_EQ(chart.drawnPoints(logMapping())[0].size(), 3u);
+
+    fillTable(table, 3, {{"1", "2", "1"}, {"100", "2", "10000"}, {"1000", "2", "1000000"}});
+    chart.readRow(table, 2);
+    const PlotMapping mapping = logMapping();
+    const auto drawn = chart.drawnPoints(mapping);
+    ASSERT_EQ(drawn[0].size(), 3u);
+    EXPECT_NEAR(drawn[0][1].x, mapping.valueX(100), 0.01);
+    EXPECT_NEAR(drawn[0][1].y, mapping.valueY(10000), 0.01);
 }
 
 TEST(ChartCurves, BreakWhereTheyHaveNoValueAndAtPoles) {
