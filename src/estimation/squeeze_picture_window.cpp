@@ -2,7 +2,10 @@
 
 #include "estimation/squeeze_picture.h"
 
+#include <QGuiApplication>
 #include <QLayout>
+#include <QMenuBar>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -47,11 +50,15 @@ PictureView* SqueezePictureWindow::pictureView() const {
 
 void SqueezePictureWindow::showReport(SqueezeReport report) {
     picture->setReport(std::move(report));
-    if (!isVisible()) {
-        // A hidden window fits the new picture; a shown one keeps the size the user gave it.
-        client()->layout()->invalidate();
-        adjustSize();
-    }
+    // Reports differ in their number of steps and ladders: the window fits each new picture.
+    // The layouts keep the hints of the first picture until they are told, the main window's
+    // longer than that: the window is sized from the client's.
+    scroll->updateGeometry();
+    client()->layout()->invalidate();
+    QSize size = client()->sizeHint() + QSize(0, menuBar()->sizeHint().height());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() * 2 / 3);
+    resize(size);
     scroll->ensureVisible(0, 0);
     showWindow();
 }

@@ -16,7 +16,7 @@ class SqueezePictureWindow : public PictureWindow {
   public:
     explicit SqueezePictureWindow(UserDialogs& dialogs);
 
-    // Shows the report's picture in place of the one shown; a hidden window fits itself to it.
+    // Shows the report's picture in place of the one shown, the window fitted to it.
     void showReport(SqueezeReport report);
 
     PictureView* pictureView() const override;

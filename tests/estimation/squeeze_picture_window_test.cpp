@@ -142,6 +142,18 @@ TEST_F(SqueezePictureTest, AReportReadFromAResultsFileDrawsToo) {
     EXPECT_TRUE(app.dialogs.shown.empty());
 }
 
+TEST_F(SqueezePictureTest, TheWindowFitsEachNewPicture) {
+    estimate("2", "2");
+    SqueezePictureWindow* window = pictureAt(placeOfBlock(0));
+    ASSERT_NE(window, nullptr);
+    const int twoLadders = window->width();
+    trigger(&estimation, "clearing");
+    estimate("-10", "3");
+    ASSERT_EQ(pictureAt(placeOfBlock(0)), window);
+    EXPECT_LT(window->width(), twoLadders);
+    EXPECT_GE(window->scroll->viewport()->width(), window->picture->width());
+}
+
 TEST_F(SqueezePictureTest, SavesAndCopiesThePicture) {
     estimate("2", "2");
     SqueezePictureWindow* window = pictureAt(placeOfBlock(0));
