@@ -19,7 +19,8 @@ class ChartWindow : public PictureWindow {
   public:
     ChartWindow(UserDialogs& dialogs, RecorderKind kind, const RecordTable& table);
 
-    // The title drawn above the plot: the recorder's title line.
+    // The title drawn above the plot: the recorder's title line, which the recorder keeps it
+    // told of.
     void setTitle(const QString& title);
 
     // Data row `row` was edited.

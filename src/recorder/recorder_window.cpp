@@ -237,6 +237,7 @@ QString RecorderWindow::titleLine() const {
 }
 void RecorderWindow::setTitleLine(const QString& text) {
     titleLabel->setText(text);
+    if (chart_) chart_->setTitle(text);
 }
 QString RecorderWindow::introPanel() const {
     return introBar->text(0);

@@ -137,6 +137,15 @@ TEST_F(ChartWindowTest, FollowsACommandThatRewritesTheTable) {
     EXPECT_TRUE(drawsSomething(chart.pictureImage()));
 }
 
+TEST_F(ChartWindowTest, TheTitleAboveThePlotIsTheRecordersTitleLine) {
+    ChartWindow& chart = openChart(power);
+    const QImage before = chart.pictureImage();
+    power.setProperties({"一百万行乘方记录", "", "", ""});
+    EXPECT_NE(chart.pictureImage(), before);
+    power.setProperties({"乘方记录器", "", "", ""});
+    EXPECT_EQ(chart.pictureImage(), before);
+}
+
 TEST_F(ChartWindowTest, AHiddenChartReadsTheTableWhenShownAgain) {
     write(power, {{"1", "2", "1"}, {"2", "2", "4"}});
     ChartWindow& chart = openChart(power);
