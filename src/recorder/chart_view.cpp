@@ -33,22 +33,25 @@ const QColor kFrameColour(96, 96, 96);
 
 constexpr double kMarkerDiameter = 5;
 
-// A point's marker, drawn once per colour. A raster painter copies it many times faster than
-// it strokes a round point, and a chart of a million rows draws thousands of them; a vector
-// painter (an SVG file) gets round points instead.
-const QImage& markerImage(const QColor& colour) {
-    static std::map<QRgb, QImage> markers;
-    auto found = markers.find(colour.rgba());
+// A point's marker, drawn once per colour and pixel ratio. A raster painter copies it many
+// times faster than it strokes a round point, and a chart of a million rows draws thousands
+// of them; a vector painter (an SVG file) gets round points instead.
+const QImage& markerImage(const QColor& colour, qreal pixelRatio) {
+    static std::map<std::pair<QRgb, qreal>, QImage> markers;
+    const auto key = std::pair{colour.rgba(), pixelRatio};
+    auto found = markers.find(key);
     if (found == markers.end()) {
-        QImage marker(8, 8, QImage::Format_ARGB32_Premultiplied);
+        constexpr int kSide = 8;
+        QImage marker(QSize(kSide, kSide) * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+        marker.setDevicePixelRatio(pixelRatio);
         marker.fill(Qt::transparent);
         QPainter painter(&marker);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
         painter.setBrush(colour);
-        painter.drawEllipse(QPointF(4, 4), kMarkerDiameter / 2, kMarkerDiameter / 2);
+        painter.drawEllipse(QPointF(kSide / 2, kSide / 2), kMarkerDiameter / 2, kMarkerDiameter / 2);
         painter.end();
-        found = markers.emplace(colour.rgba(), marker).first;
+        found = markers.emplace(key, marker).first;
     }
     return found->second;
 }
@@ -215,8 +218,8 @@ void ChartView::paintPoints(QPainter& painter, const QRect& plot, const PlotMapp
         const std::size_t i = (n + points.size() - 1) % points.size();
         const QColor colour = seriesColour(i, seriesCount);
         if (raster) {
-            const QImage& marker = markerImage(colour);
-            const int half = marker.width() / 2;
+            const QImage& marker = markerImage(colour, painter.device()->devicePixelRatio());
+            const int half = qRound(marker.deviceIndependentSize().width() / 2);
             for (const PlotPoint& p : points[i])
                 painter.drawImage(QPoint(qRound(p.x) - half, qRound(p.y) - half), marker);
         } else {

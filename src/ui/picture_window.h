@@ -7,6 +7,8 @@
 #include "ui/user_dialogs.h"
 #include "ui/window_base.h"
 
+#include <QByteArray>
+#include <QImage>
 #include <QWidget>
 #include <functional>
 
