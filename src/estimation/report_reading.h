@@ -28,7 +28,7 @@ struct SqueezeReport {
 
 // Every report in the lines, in order. A report is a separator line, a heading (with its line
 // feed, or followed by the empty line it becomes in a file) and at least one step line; it
-// ends at the first line that is no part of it. Text that is no report is passed over.
+// ends at the first line that does not belong to it. Text that is no report is passed over.
 std::vector<SqueezeReport> readReports(const std::vector<std::string>& lines);
 
 // The report that holds line `line`, or the last one when none does; nullptr when there is no

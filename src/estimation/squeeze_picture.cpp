@@ -79,7 +79,8 @@ void drawLabel(QPainter& painter, const QString& text, double x, int baseline, Q
 } // namespace
 
 SqueezePicture::SqueezePicture(QWidget* parent) : PictureView(parent) {
-    setObjectName(QStringLiteral("squeezepicture"));
+    setObjectName(QStringLiteral("ladders"));
+    setAccessibleName(QStringLiteral("图示"));
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

@@ -69,6 +69,7 @@ QPolygonF polygon(const std::vector<PlotPoint>& points) {
 ChartView::ChartView(const ChartData& data, const RecorderKindInfo& kind, QWidget* parent)
     : PictureView(parent), data_(data), kind_(kind) {
     setObjectName(QStringLiteral("chart"));
+    setAccessibleName(QStringLiteral("图表"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(kLeft + kRight + 120, kTop + kBottom + 80);
 }
