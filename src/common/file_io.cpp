@@ -1,5 +1,6 @@
 #include "common/file_io.h"
 
+#include "common/failure.h"
 #include "common/huge_pages.h"
 
 #include <algorithm>
@@ -221,6 +222,14 @@ void replaceFile(const std::string& path, std::string_view bytes, Progress& prog
     // that write is not reported.
     if (existing.st_nlink > 1 || !replaceThroughTemporary(path, target, &existing, bytes, progress))
         replaceInPlace(path, target, existing, bytes);
+}
+
+void createFile(const std::string& path, std::string_view bytes, Progress& progress) {
+    try {
+        replaceFile(path, bytes, progress);
+    } catch (const FileError& error) {
+        throw Failure("Cannot create file \"" + path + "\". " + error.reason());
+    }
 }
 
 } // namespace vantrel

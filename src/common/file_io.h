@@ -54,4 +54,8 @@ std::string readFile(const std::string& path, std::uint64_t limit, Progress& pro
 // written to `progress`; a cancelled save leaves the file as it was.
 void replaceFile(const std::string& path, std::string_view bytes, Progress& progress = noProgress());
 
+// replaceFile for a file the user chose to save to: a refusal ends the command with
+// Failure("Cannot create file "<path>". <reason>").
+void createFile(const std::string& path, std::string_view bytes, Progress& progress = noProgress());
+
 } // namespace vantrel

@@ -1,8 +1,10 @@
 #include "estimation/estimation_window.h"
 
 #include "estimation/error_bound.h"
+#include "estimation/report_reading.h"
 #include "estimation/results_area.h"
 #include "estimation/squeeze_estimation.h"
+#include "estimation/squeeze_picture_window.h"
 #include "ui/fonts.h"
 #include "ui/progress_dialog.h"
 #include "ui/prompted_field.h"
@@ -10,8 +12,10 @@
 #include "ui/user_dialogs.h"
 #include "ui/widgets.h"
 
+#include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -45,6 +49,8 @@ EstimationWindow::EstimationWindow(UserDialogs& dialogs)
     saveRequest_.fileName = QStringLiteral("求根结果.rtresult");
     saveRequest_.defaultSuffix = QStringLiteral("rtresult");
 }
+
+EstimationWindow::~EstimationWindow() = default;
 
 void EstimationWindow::buildContents() {
     titleLabel = label(client(), "title", QStringLiteral("开方估算"), QRect(0, 4, kClientWidth, 28));
@@ -95,6 +101,11 @@ void EstimationWindow::createResults() {
     results->setObjectName(QStringLiteral("jieguocontent"));
     results->setAccessibleName(QStringLiteral("估算结果"));
     results->setGeometry(8, 20, 577, 208);
+    results->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(results, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
+        const std::unique_ptr<QMenu> menu = resultsMenu(at);
+        menu->exec(results->viewport()->mapToGlobal(at));
+    });
 }
 
 void EstimationWindow::createMenu() {
@@ -145,6 +156,27 @@ void EstimationWindow::appendResults() {
 
 void EstimationWindow::clearResults() {
     results->clearLines();
+}
+
+// ---- the picture of a report ---------------------------------------------------------------
+
+std::unique_ptr<QMenu> EstimationWindow::resultsMenu(QPoint at) {
+    std::unique_ptr<QMenu> menu(results->createStandardContextMenu(at));
+    menu->addSeparator();
+    QAction* picture = menu->addAction(QStringLiteral("图示"));
+    picture->setObjectName(QStringLiteral("squeezepicture"));
+    picture->setEnabled(!readReports(results->lines()).empty());
+    const std::size_t line = lineInBlock(results->lines(), results->cursorForPosition(at).blockNumber());
+    connect(picture, &QAction::triggered, this, command([this, line] { showSqueezePicture(line); }));
+    return menu;
+}
+
+void EstimationWindow::showSqueezePicture(std::size_t line) {
+    const std::vector<SqueezeReport> reports = readReports(results->lines());
+    const SqueezeReport* report = reportAt(reports, line);
+    if (!report) return;
+    if (!squeezePicture_) squeezePicture_ = std::make_unique<SqueezePictureWindow>(dialogs());
+    squeezePicture_->showReport(*report);
 }
 
 } // namespace vantrel

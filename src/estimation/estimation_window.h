@@ -5,20 +5,26 @@
 #include "ui/user_dialogs.h"
 #include "ui/window_base.h"
 
+#include <cstddef>
+#include <memory>
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 
 namespace vantrel {
 
 class PromptedField;
 class ResultsArea;
+class SqueezePictureWindow;
 
 class EstimationWindow : public WindowBase {
     Q_OBJECT
   public:
     explicit EstimationWindow(UserDialogs& dialogs);
+    ~EstimationWindow() override;
 
     QLabel* titleLabel = nullptr;           // title
     QGroupBox* inputGroup = nullptr;        // kfcal
@@ -38,6 +44,14 @@ class EstimationWindow : public WindowBase {
     void appendResults(); // 添加
     void clearResults();  // 清除
 
+    // The results area's context menu for a click at `at` (viewport pixels): the area's own
+    // items and "图示", greyed while the text holds no report.
+    std::unique_ptr<QMenu> resultsMenu(QPoint at);
+    // 图示: the picture of the report that holds results line `line`, or of the last report.
+    void showSqueezePicture(std::size_t line);
+    // Made on its first use; nullptr until then.
+    SqueezePictureWindow* squeezePicture() const { return squeezePicture_.get(); }
+
   protected:
     void buildContents() override;
 
@@ -50,6 +64,9 @@ class EstimationWindow : public WindowBase {
     // left selected in it.
     FileRequest openRequest_;
     FileRequest saveRequest_;
+    // The window owns its picture: the picture exists only for its reports, and most sessions
+    // never make one, so start-up does not either.
+    std::unique_ptr<SqueezePictureWindow> squeezePicture_;
 };
 
 } // namespace vantrel

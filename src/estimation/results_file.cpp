@@ -40,11 +40,7 @@ ResultLines resultsFileLines(std::string_view bytes) {
 }
 
 void saveResultsFile(const std::string& path, const ResultLines& lines, Progress& progress) {
-    try {
-        replaceFile(path, resultsFileBytes(lines), progress);
-    } catch (const FileError& error) {
-        throw Failure("Cannot create file \"" + path + "\". " + error.reason());
-    }
+    createFile(path, resultsFileBytes(lines), progress);
 }
 
 ResultLines loadResultsFile(const std::string& path, Progress& progress) {

@@ -9,8 +9,6 @@
 namespace vantrel {
 namespace {
 
-const char* const kSeparator = "**************************************************";
-
 bool blank(const std::string& text, const char* prompt) {
     return PromptedText{text, prompt}.blank();
 }
@@ -179,13 +177,13 @@ std::vector<std::string> estimateRoot(const EstimationFields& fields) {
     const std::vector<WrittenBracket> brackets = planBrackets(prepareSqueeze(root, bound), n);
 
     const ReportWriter writer(a, n);
-    std::vector<std::string> lines{kSeparator, writer.heading()};
+    std::vector<std::string> lines{kReportSeparator, writer.heading()};
     if (isWhole(n / 2.0L)) {
-        lines.push_back("如果x为正数：");
+        lines.push_back(kPositiveHead);
         appendPart(
             lines, brackets, [&](Step s, const WrittenBracket& b) { return writer.positive("→", s, b); },
             [](const WrittenBracket& b) { return ReportWriter::positiveEnd("→", b); });
-        lines.push_back("如果x为负数：");
+        lines.push_back(kNegativeHead);
         appendPart(
             lines, brackets, [&](Step s, const WrittenBracket& b) { return writer.evenNegative(s, b); },
             [](const WrittenBracket& b) { return ReportWriter::negativeEnd("→", b); });

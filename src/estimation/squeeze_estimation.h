@@ -13,6 +13,12 @@ inline constexpr const char* kEstimationRadicandPrompt = "请输入被开方数"
 inline constexpr const char* kEstimationIndexPrompt = "请输入根指数";
 inline constexpr const char* kDefaultErrorBound = "0.1";
 
+// The lines a report is framed by, which reading a report back looks for: the separator that
+// begins it and the heads of the even form's two parts.
+inline constexpr const char* kReportSeparator = "**************************************************";
+inline constexpr const char* kPositiveHead = "如果x为正数：";
+inline constexpr const char* kNegativeHead = "如果x为负数：";
+
 // The texts of the three fields as they stand when the estimation starts.
 struct EstimationFields {
     std::string radicand;

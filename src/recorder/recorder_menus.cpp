@@ -83,6 +83,11 @@ void RecorderWindow::createGridMenu() {
         connect(action, &QAction::triggered, this,
                 command([this, command = item.command] { (this->*command)(); }));
     }
+    gridMenu->addSeparator();
+    QAction* chartItem = gridMenu->addAction(QStringLiteral("图表"));
+    chartItem->setObjectName(QStringLiteral("showchart"));
+    grid->addAction(chartItem);
+    connect(chartItem, &QAction::triggered, this, command([this] { showChart(); }));
     grid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grid, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { gridMenu->popup(grid->viewport()->mapToGlobal(at)); });

@@ -1,6 +1,7 @@
 #include "recorder/recorder_window.h"
 
 #include "common/failure.h"
+#include "recorder/chart_window.h"
 #include "recorder/layout_rules.h"
 #include "recorder/panel_bar.h"
 #include "recorder/record_grid.h"
@@ -12,6 +13,7 @@
 #include "ui/progress_dialog.h"
 #include "ui/qt_text.h"
 
+#include <QAction>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -185,6 +187,7 @@ void RecorderWindow::tableChanged() {
     if (kept != grid->currentIndex() || !grid->selectionModel()->isSelected(kept)) {
         grid->selectionModel()->setCurrentIndex(kept, QItemSelectionModel::ClearAndSelect);
     }
+    emit tableRewritten();
 }
 
 int RecorderWindow::currentRow() const {
@@ -235,6 +238,7 @@ QString RecorderWindow::titleLine() const {
 }
 void RecorderWindow::setTitleLine(const QString& text) {
     titleLabel->setText(text);
+    if (chart_) chart_->setTitle(text);
 }
 QString RecorderWindow::introPanel() const {
     return introBar->text(0);
@@ -272,12 +276,30 @@ void RecorderWindow::onCellEdited(int column, int row, const QString& text) {
     document_.table.setCell(column, row, edited);
     model_->rowChanged(row);
     const std::string resultBefore(document_.table.cell(3, row));
-    applyResultRule(kind_, document_.table, row, edited);
+    try {
+        applyResultRule(kind_, document_.table, row, edited);
+    } catch (...) {
+        emit rowEdited(row);
+        throw;
+    }
+    emit rowEdited(row);
     if (document_.table.cell(3, row) == resultBefore) return;
     model_->rowChanged(row);
     CellEditor* editor = grid->openEditor();
     if (editor && editor->column() == 3 && editor->row() == row)
         editor->setText(qt(document_.table.cell(3, row)));
+}
+
+// ---- the chart ----------------------------------------------------------------------------
+
+void RecorderWindow::showChart() {
+    if (!chart_) {
+        chart_ = std::make_unique<ChartWindow>(dialogs(), kind_, document_.table);
+        connect(this, &RecorderWindow::rowEdited, chart_.get(), &ChartWindow::followRow);
+        connect(this, &RecorderWindow::tableRewritten, chart_.get(), &ChartWindow::followTable);
+    }
+    chart_->setTitle(titleLine());
+    chart_->showWindow();
 }
 
 // ---- row commands -------------------------------------------------------------------------

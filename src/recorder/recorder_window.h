@@ -14,6 +14,7 @@
 #include "ui/window_base.h"
 
 #include <functional>
+#include <memory>
 #include <string_view>
 
 class QLabel;
@@ -21,6 +22,7 @@ class QMenu;
 
 namespace vantrel {
 
+class ChartWindow;
 class PanelBar;
 class RecordGrid;
 class RecordTableModel;
@@ -127,6 +129,20 @@ class RecorderWindow : public WindowBase {
     // The cell-edit notification: runs the kind's result rule for the user's edit of a cell.
     void onCellEdited(int column, int row, const QString& text);
 
+    // ---- the chart -----------------------------------------------------------------------
+
+    // 图表, from the grid's context menu: the chart of the table, made on first use.
+    void showChart();
+    ChartWindow* chart() const { return chart_.get(); }
+
+  signals:
+    // The user edited a cell of data row `row`; the row holds the edit and what the result
+    // rule made of it, also when the rule failed.
+    void rowEdited(int row);
+    // A command wrote the table directly (see tableChanged): any cell and the row count may
+    // have changed.
+    void tableRewritten();
+
   protected:
     void buildContents() override;
     void onShow() override;
@@ -151,6 +167,9 @@ class RecorderWindow : public WindowBase {
     RecorderDialogs* recorderDialogs_ = nullptr;
     RecordTableModel* model_ = nullptr;
     bool applyingLayout_ = false;
+    // The recorder owns its chart: the chart reads this window's table and must not outlive it,
+    // and the window set keeps its fixed fifteen windows.
+    std::unique_ptr<ChartWindow> chart_;
 };
 
 } // namespace vantrel

@@ -22,21 +22,44 @@ std::string powerComputation(std::string_view a, std::string_view b) {
     return powerOfValues(base, exponent);
 }
 
-std::string powerOfValues(double base, double exponent) {
+namespace {
+
+double powerValue(double base, double exponent) {
     // A negative whole exponent divides 1 by the positive power; a positive power beyond the
     // double range is an overflow here, not a result that quietly reads as 0.
     if (exponent < 0 && isWhole(exponent) && exponent >= -2147483647.0)
         (void)toDouble(Power(base, -exponent));
-    return formatNumber(toDouble(Power(base, exponent)));
+    return toDouble(Power(base, exponent));
+}
+
+// |radicand| to the power 1/index. An even index has no real root of a negative number; a
+// fractional index counts as odd.
+std::optional<double> rootMagnitude(double radicand, double index) {
+    if (radicand >= 0) return toDouble(Power(radicand, divide(1, index)));
+    if (isWhole(index / 2)) return std::nullopt;
+    return toDouble(Power(-radicand, divide(1, index)));
+}
+
+} // namespace
+
+std::string powerOfValues(double base, double exponent) {
+    return formatNumber(powerValue(base, exponent));
 }
 
 std::optional<std::string> rootComputation(std::string_view a, std::string_view b) {
     const double radicand = readDouble(a);
     const double index = readDouble(b);
-    if (radicand >= 0) return formatNumber(toDouble(Power(radicand, divide(1, index))));
-    // An even index has no real root of a negative number; a fractional index counts as odd.
-    if (isWhole(index / 2)) return std::nullopt;
-    return "-" + formatNumber(toDouble(Power(-radicand, divide(1, index))));
+    const auto magnitude = rootMagnitude(radicand, index);
+    if (!magnitude) return std::nullopt;
+    // The sign is written, not computed: a magnitude that underflows to 0 still reads "-0".
+    return (radicand < 0 ? "-" : "") + formatNumber(*magnitude);
+}
+
+std::optional<double> resultValue(RecorderKind kind, double a, double b) {
+    if (kind == RecorderKind::Power) return powerValue(a, b);
+    const auto magnitude = rootMagnitude(a, b);
+    if (!magnitude) return std::nullopt;
+    return a < 0 ? -*magnitude : *magnitude;
 }
 
 namespace {

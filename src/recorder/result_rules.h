@@ -29,6 +29,11 @@ std::string powerOfValues(double base, double exponent);
 // with an even index (the result cell then keeps what it held).
 std::optional<std::string> rootComputation(std::string_view a, std::string_view b);
 
+// The kind's result for operands already read: Power(a, b), or the root of a with index b;
+// nothing for a negative radicand with an even index. Throws the arithmetic failures as the
+// rules do. The chart draws its curves with it.
+std::optional<double> resultValue(RecorderKind kind, double a, double b);
+
 // What the kind's cell-edit rule does with the result cell when the text `edited` was just
 // typed into a row holding operands a and b: nothing (the cell keeps its text) or the new
 // text, "" clearing it.

@@ -33,6 +33,13 @@ void WindowBase::setClientSize(QSize size) {
     if (scrollArea_) fitToScreen();
 }
 
+void WindowBase::makeResizable(QSize minimum) {
+    scrollsWhenTooLarge_ = false;
+    client_->setMinimumSize(minimum);
+    client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+}
+
 void WindowBase::fitToScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!scrollsWhenTooLarge_ || !screen) return;

@@ -64,6 +64,9 @@ class WindowBase : public QMainWindow {
     // table) keep their full size on any screen; every other window scrolls its content
     // where its fixed size would run off the screen.
     void setScrollsWhenTooLarge(bool scrolls) { scrollsWhenTooLarge_ = scrolls; }
+    // Pictures grow and shrink with their window, down to a client area of `minimum`; every
+    // other window keeps its fixed border. A resizable window never scrolls its content.
+    void makeResizable(QSize minimum);
 
     // Creates the window's controls, once. Start-up creates every window but shows only the
     // main one, so windows that most sessions never open build their controls here instead

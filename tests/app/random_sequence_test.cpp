@@ -3,6 +3,7 @@
 // it can be replayed:
 //   VANTREL_RANDOM_SEED=7 VANTREL_RANDOM_ACTIONS=20000 tests/app/random_sequence_test
 #include "calculator/calculator_window.h"
+#include "recorder/chart_window.h"
 #include "recorder/dialogs/column_widths_dialog.h"
 #include "recorder/dialogs/fill_dialog.h"
 #include "recorder/dialogs/incrementing_fill_dialog.h"
@@ -100,6 +101,23 @@ class RandomUse {
             const int rows = refreshedRowTotal_->table().rowCount();
             ASSERT_EQ(refreshedRowTotal_->sizeBar->text(0), QString("表格行数：%1行").arg(rows - 1));
         }
+        for (RecorderWindow* recorder : recorders_)
+            checkChart(*recorder);
+    }
+
+    // A chart that is shown holds what reading the table now gives, however it got there.
+    static void checkChart(const RecorderWindow& recorder) {
+        const ChartWindow* chart = recorder.chart();
+        if (!chart || !chart->isVisible()) return;
+        ChartData fresh(recorder.kind());
+        fresh.readTable(recorder.table());
+        ASSERT_EQ(chart->data().chartedRows(), fresh.chartedRows()) << "rows in the chart";
+        ASSERT_EQ(chart->data().series(), fresh.series()) << "series of the chart";
+        for (int row = 1; row <= recorder.table().dataRows(); ++row)
+            ASSERT_EQ(chart->data().point(row), fresh.point(row)) << "point of row " << row;
+        const ValueSpan& span = chart->data().ySpan();
+        ASSERT_EQ(span.min, fresh.ySpan().min);
+        ASSERT_EQ(span.max, fresh.ySpan().max);
     }
 
     // Saves a recorder's table and opens the file again: the same table comes back.
@@ -152,9 +170,10 @@ class RandomUse {
 
     std::string menuCommand(RecorderWindow& recorder) {
         static const std::vector<const char*> commands = {
-            "clearing",       "addrow",        "delrow",           "showid",           "hideid",
-            "resume",         "addmorerow",    "delmorerow",       "setrowheight",     "setcolwidth",
-            "settableheight", "settablewidth", "valaddconbybatch", "valaddvarbybatch", "propertyshowing"};
+            "clearing",         "addrow",           "delrow",          "showid",
+            "hideid",           "resume",           "addmorerow",      "delmorerow",
+            "setrowheight",     "setcolwidth",      "settableheight",  "settablewidth",
+            "valaddconbybatch", "valaddvarbybatch", "propertyshowing", "showchart"};
         std::vector<const char*> names = commands;
         names.push_back(recorder.info().deleteAllItem);
         names.push_back(recorder.info().randomFillItem);
@@ -278,6 +297,10 @@ class RandomUse {
     }
 
     std::string showAndHide(RecorderWindow& recorder) {
+        if (recorder.chart() && recorder.chart()->isVisible() && pick(2)) {
+            recorder.chart()->close();
+            return "closing the chart";
+        }
         recorder.close();
         trigger(&app_.windows->calculator(), &recorder == recorders_[0] ? "cfrecord" : "kfrecord");
         refreshedRowTotal_ = &recorder;

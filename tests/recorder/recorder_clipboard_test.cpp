@@ -146,9 +146,10 @@ TEST_F(RecorderClipboard, TheContextMenuOffersCopyPasteAndSelectAll) {
         captions << item->text();
         shortcuts << item->shortcut();
     }
-    EXPECT_EQ(captions, QStringList({"复制", "粘贴", "全选"}));
-    EXPECT_EQ(shortcuts,
-              QList<QKeySequence>({QKeySequence("Ctrl+C"), QKeySequence("Ctrl+V"), QKeySequence("Ctrl+A")}));
+    // The clipboard's three, then, apart, the chart.
+    EXPECT_EQ(captions, QStringList({"复制", "粘贴", "全选", "", "图表"}));
+    EXPECT_EQ(shortcuts, QList<QKeySequence>({QKeySequence("Ctrl+C"), QKeySequence("Ctrl+V"),
+                                              QKeySequence("Ctrl+A"), QKeySequence(), QKeySequence()}));
 
     const QPoint at(40, 10);
     QContextMenuEvent click(QContextMenuEvent::Mouse, at, power.grid->viewport()->mapToGlobal(at));

@@ -151,6 +151,25 @@ TEST(RootComputation, IsWhatTheBatchFillsUse) {
     EXPECT_EQ(powerComputation("0", "0"), "1");
 }
 
+// The values behind the rules' texts, which the chart draws its curves with.
+TEST(ResultValue, IsTheRulesResultAsANumber) {
+    const struct {
+        RecorderKind kind;
+        double a;
+        double b;
+        std::optional<double> value;
+    } cases[] = {
+        {Power, 2, 10, 1024}, {Power, -2, 3, -8},   {Root, 8, 3, 2},
+        {Root, -8, 3, -2},    {Root, -8, -3, -0.5}, {Root, -16, 4, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.a) + " " + std::to_string(c.b));
+        EXPECT_EQ(resultValue(c.kind, c.a, c.b), c.value);
+    }
+    EXPECT_THROW_MSG(resultValue(Power, -8, 0.5), Failure, kInvalidOperation);
+    EXPECT_THROW_MSG(resultValue(Root, 5, 0), Failure, kDivisionByZero);
+}
+
 TEST(CellKeyFilter, PassesDigitsPointMinusAndBackspaceOnly) {
     for (char32_t typed : {U'0', U'9', U'.', U'-', char32_t{8}})
         EXPECT_TRUE(cellKeyPasses(typed, "1.2")) << static_cast<unsigned>(typed);

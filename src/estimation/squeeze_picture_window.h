@@ -1,0 +1,28 @@
+// 图示 - 根的估算 - Vantrel V1.2: the picture of one squeeze report, opened from the results
+// area's context menu. It keeps the report it was given; a longer squeeze scrolls.
+#pragma once
+
+#include "ui/picture_window.h"
+
+class QScrollArea;
+
+namespace vantrel {
+
+class SqueezePicture;
+struct SqueezeReport;
+
+class SqueezePictureWindow : public PictureWindow {
+    Q_OBJECT
+  public:
+    explicit SqueezePictureWindow(UserDialogs& dialogs);
+
+    // Shows the report's picture in place of the one shown, the window fitted to it.
+    void showReport(SqueezeReport report);
+
+    PictureView* pictureView() const override;
+
+    SqueezePicture* picture = nullptr;
+    QScrollArea* scroll = nullptr;
+};
+
+} // namespace vantrel

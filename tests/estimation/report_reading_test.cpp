@@ -1,0 +1,177 @@
+#include "estimation/report_reading.h"
+
+#include "estimation/results_file.h"
+#include "estimation/squeeze_estimation.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace vantrel {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct ExpectedRung {
+    const char* k;
+    const char* j;
+};
+
+void expectRungs(const SqueezeLadder& ladder, LadderSide side, const std::vector<ExpectedRung>& expected) {
+    EXPECT_EQ(ladder.side, side);
+    ASSERT_EQ(ladder.rungs.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE("rung " + std::to_string(i));
+        EXPECT_EQ(ladder.rungs[i].kText, expected[i].k);
+        EXPECT_EQ(ladder.rungs[i].jText, expected[i].j);
+        EXPECT_EQ(ladder.rungs[i].k, std::stod(expected[i].k));
+        EXPECT_EQ(ladder.rungs[i].j, std::stod(expected[i].j));
+    }
+}
+
+// The brackets are those the report's conclusions write: 「所以1.4<x<1.5。」 and
+// 「所以-1.4>x>-1.5。」.
+TEST(ReportReading, EvenExampleGivesBothLaddersWithTheReportsBrackets) {
+    const Lines lines = estimateRoot({"2", "2", "0.1"});
+    const auto reports = readReports(lines);
+    ASSERT_EQ(reports.size(), 1u);
+    const SqueezeReport& report = reports[0];
+    EXPECT_EQ(report.indexText, "2");
+    EXPECT_EQ(report.radicandText, "2");
+    EXPECT_EQ(report.firstLine, 0u);
+    EXPECT_EQ(report.endLine, 12u);
+    ASSERT_EQ(report.ladders.size(), 2u);
+    expectRungs(report.ladders[0], LadderSide::Positive, {{"1", "2"}, {"1.4", "1.5"}, {"1.41", "1.42"}});
+    expectRungs(report.ladders[1], LadderSide::Negative,
+                {{"-1", "-2"}, {"-1.4", "-1.5"}, {"-1.41", "-1.42"}});
+    EXPECT_DOUBLE_EQ(report.ladders[0].root, std::sqrt(2.0));
+    EXPECT_DOUBLE_EQ(report.ladders[1].root, -std::sqrt(2.0));
+}
+
+TEST(ReportReading, NegativeOddExampleGivesOneNegativeLadder) {
+    const auto reports = readReports(estimateRoot({"-10", "3", "0.1"}));
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].indexText, "3");
+    EXPECT_EQ(reports[0].radicandText, "-10");
+    EXPECT_EQ(reports[0].radicand, -10);
+    ASSERT_EQ(reports[0].ladders.size(), 1u);
+    expectRungs(reports[0].ladders[0], LadderSide::Negative,
+                {{"-2", "-3"}, {"-2.1", "-2.2"}, {"-2.15", "-2.16"}});
+    EXPECT_DOUBLE_EQ(reports[0].ladders[0].root, -std::cbrt(10.0));
+}
+
+// In a file the heading's own line feed becomes an empty line after it.
+TEST(ReportReading, AReportReadFromAResultsFileReadsTheSame) {
+    const Lines written = estimateRoot({"10", "3", "0.1"});
+    const Lines read = resultsFileLines(resultsFileBytes(written));
+    ASSERT_EQ(read[2], "");
+    const auto fromText = readReports(written);
+    const auto fromFile = readReports(read);
+    ASSERT_EQ(fromText.size(), 1u);
+    ASSERT_EQ(fromFile.size(), 1u);
+    expectRungs(fromFile[0].ladders[0], LadderSide::Positive, {{"2", "3"}, {"2.1", "2.2"}, {"2.15", "2.16"}});
+    EXPECT_EQ(fromFile[0].endLine, fromText[0].endLine + 1);
+}
+
+TEST(ReportReading, ReportsAmongOtherTextAndTheReportOfALine) {
+    Lines lines{"前面的文字", ""};
+    const Lines first = estimateRoot({"2", "2", "0.1"});
+    const Lines second = estimateRoot({"-10", "3", "0.1"});
+    lines.insert(lines.end(), first.begin(), first.end());
+    lines.push_back("中间的文字");
+    lines.insert(lines.end(), second.begin(), second.end());
+    lines.push_back("后面的文字");
+
+    const auto reports = readReports(lines);
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0].firstLine, 2u);
+    EXPECT_EQ(reports[0].endLine, 14u);
+    EXPECT_EQ(reports[1].firstLine, 15u);
+    EXPECT_EQ(reports[1].endLine, 21u);
+
+    const struct {
+        std::size_t line;
+        std::size_t report;
+    } cases[] = {{2, 0}, {8, 0}, {13, 0}, {15, 1}, {20, 1}, {0, 1}, {14, 1}, {21, 1}, {1000, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("line " + std::to_string(c.line));
+        EXPECT_EQ(reportAt(reports, c.line), &reports[c.report]);
+    }
+    EXPECT_EQ(reportAt({}, 0), nullptr);
+}
+
+TEST(ReportReading, TextThatIsNoReportGivesNone) {
+    const std::string separator = kReportSeparator;
+    const struct {
+        const char* name;
+        Lines lines;
+    } cases[] = {
+        {"empty", {}},
+        {"separator only", {separator}},
+        {"heading without steps", {separator, "x^2=2.\n", "如果x为正数："}},
+        {"no heading", {separator, "→因为1^2=1<2，2^2=4>2，所以1<x<2。"}},
+        {"heading not a number", {separator, "x^2=a.\n", "因为1^2=1<2，2^2=4>2，所以1<x<2。"}},
+        {"bracket not a number", {separator, "x^2=2.\n", "因为1^2=1<2，2^2=4>2，所以1<x<z。"}},
+        {"no conclusion", {separator, "x^2=2.\n", "因为1^2=1<2，2^2=4>2。"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(readReports(c.lines).empty());
+    }
+}
+
+// A report cut short still draws the steps it has; it ends at the first line not its own.
+TEST(ReportReading, AReportEndsAtTheFirstLineThatIsNotItsOwn) {
+    Lines lines = estimateRoot({"2", "2", "0.1"});
+    lines.erase(lines.begin() + 7, lines.end());
+    lines.push_back("别的文字");
+    lines.push_back("→又因为1.41^2=1.9881<2，1.42^2=2.0164>2，所以1.41<x<1.42。");
+    const auto reports = readReports(lines);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].endLine, 7u);
+    ASSERT_EQ(reports[0].ladders.size(), 1u);
+    EXPECT_EQ(reports[0].ladders[0].rungs.size(), 3u);
+}
+
+TEST(ReportReading, EachLadderZoomsIntoTheBracketBeforeIt) {
+    const auto even = readReports(estimateRoot({"2", "2", "0.1"}));
+    ASSERT_EQ(even.size(), 1u);
+    const auto positive = ladderSpans(even[0].ladders[0]);
+    const auto negative = ladderSpans(even[0].ladders[1]);
+    ASSERT_EQ(positive.size(), 3u);
+    ASSERT_EQ(negative.size(), 3u);
+    EXPECT_EQ(positive[0], (LineSpan{0, 3}));
+    EXPECT_EQ(positive[1], (LineSpan{1, 2}));
+    EXPECT_EQ(positive[2], (LineSpan{1.4, 1.5}));
+    EXPECT_EQ(negative[0], (LineSpan{-3, 0}));
+    EXPECT_EQ(negative[1], (LineSpan{-2, -1}));
+    EXPECT_EQ(negative[2], (LineSpan{-1.5, -1.4}));
+}
+
+// Radicand 8.9976 rounds its root to 3, so every bracket closes: K = J = 3.
+TEST(ReportReading, ClosedBracketsZoomTenfoldAroundTheRoot) {
+    const auto reports = readReports(estimateRoot({"8.9976", "2", "0.1"}));
+    ASSERT_EQ(reports.size(), 1u);
+    const auto spans = ladderSpans(reports[0].ladders[0]);
+    ASSERT_EQ(spans.size(), 3u);
+    EXPECT_EQ(spans[0], (LineSpan{1.5, 4.5}));
+    EXPECT_DOUBLE_EQ(spans[1].from, 2.85);
+    EXPECT_DOUBLE_EQ(spans[1].to, 3.15);
+    EXPECT_DOUBLE_EQ(spans[2].from, 2.985);
+    EXPECT_DOUBLE_EQ(spans[2].to, 3.015);
+}
+
+TEST(ReportReading, AHeadingTakesTwoDisplayBlocks) {
+    const Lines lines{"a", "x^2=2.\n", "b", ""};
+    const struct {
+        int block;
+        std::size_t line;
+    } cases[] = {{0, 0}, {1, 1}, {2, 1}, {3, 2}, {4, 3}, {5, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("block " + std::to_string(c.block));
+        EXPECT_EQ(lineInBlock(lines, c.block), c.line);
+    }
+}
+
+} // namespace
+} // namespace vantrel
