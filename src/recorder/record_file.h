@@ -20,9 +20,12 @@
 
 namespace vantrel {
 
-// The largest record file opened or appended: its bytes and the table built from them stay
-// well within 2 GB of memory.
-inline constexpr std::uint64_t kMaxRecordFileBytes = 1024ull * 1024 * 1024;
+// The largest record file opened or appended. An open holds the file's bytes and the table
+// built from them: about 2.0 to 2.3 bytes of memory for each byte of the file, the most for
+// cells hundreds of characters long. So the largest file stays near 1.6 GB, well within 2 GB,
+// while the largest table of calculated rows, 9,999,999 rows of 15-digit numbers, is about
+// 600 MB and still opens.
+inline constexpr std::uint64_t kMaxRecordFileBytes = 768ull * 1024 * 1024;
 
 // A record file read into memory, ready to apply to a recorder. Only its "main" section is
 // indexed; the rows are read in one pass over the file. Nothing is applied before the file
