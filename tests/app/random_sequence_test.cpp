@@ -13,6 +13,7 @@
 #include "recorder/dialogs/size_dialog.h"
 #include "recorder/dialogs/value_fill_dialog.h"
 #include "recorder/panel_bar.h"
+#include "recorder/record_file.h"
 #include "recorder/record_grid.h"
 #include "recorder/recorder_window.h"
 #include "support/ui_driver.h"
@@ -27,8 +28,13 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
 #include <random>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace vantrel {
 namespace {
@@ -66,6 +72,7 @@ class RandomUse {
         app_.windows->calculator().showWindow();
         recorders_[0]->showWindow();
         recorders_[1]->showWindow();
+        makeHostileFiles();
     }
 
     // Runs one random action and returns its name, for the failure message.
@@ -103,6 +110,11 @@ class RandomUse {
         }
         for (RecorderWindow* recorder : recorders_)
             checkChart(*recorder);
+        checkHostileFiles();
+        if (unchanged_) {
+            const auto [recorder, before] = *std::exchange(unchanged_, std::nullopt);
+            ASSERT_TRUE(Snapshot(recorder->table()) == before) << "a refused file changed the table";
+        }
     }
 
     // A chart that is shown holds what reading the table now gives, however it got there.
@@ -288,12 +300,56 @@ class RandomUse {
         const char* const names[] = {"saving", "reading", "adding"};
         const char* name = names[pick(3)];
         const std::string command = name;
-        app_.dialogs.fileAnswers = {pick(6) ? folder_.filePath(QString("file-%1.cfini").arg(pick(3)))
-                                            : QString()};
+        QString path;
+        const int choice = pick(8);
+        if (choice < 5) path = folder_.filePath(QString("file-%1.cfini").arg(pick(3)));
+        if (choice == 6) path = QString::fromStdString(pick(hostileNames()));
+        if (choice == 7) path = folder_.filePath(pick(std::vector<QString>{"link.cfini", "dangling.cfini"}));
+        app_.dialogs.fileAnswers = {path};
         app_.dialogs.questionAnswers = {pick(2) == 0, pick(2) == 0};
+        // Something that is no file to read, or too large to read, leaves the table as it was.
+        if (choice == 6) unchanged_.emplace(&recorder, Snapshot(recorder.table()));
         trigger(&recorder, name);
         if (command != "saving") refreshedRowTotal_ = &recorder;
-        return "file " + command;
+        return "file " + command + (choice == 6 ? " of " + path.toStdString() : "");
+    }
+
+    // What the file commands meet besides ordinary files: what is no file, a file too large
+    // to open, and links. Of the special nodes only those this system lets us make are made.
+    void makeHostileFiles() {
+        const auto at = [this](const char* name) { return folder_.filePath(name).toStdString(); };
+        if (::mkfifo(at("pipe.cfini").c_str(), 0644) == 0) hostile_.push_back({at("pipe.cfini"), S_IFIFO, 0});
+        if (::mknod(at("zero.cfini").c_str(), S_IFCHR | 0666, makedev(1, 5)) == 0)
+            hostile_.push_back({at("zero.cfini"), S_IFCHR, 0});
+        if (::mkdir(at("folder.cfini").c_str(), 0755) == 0)
+            hostile_.push_back({at("folder.cfini"), S_IFDIR, 0});
+        const auto tooLarge = static_cast<off_t>(kMaxRecordFileBytes + 1);
+        std::ofstream(at("big.cfini")) << "[main]";
+        std::filesystem::resize_file(at("big.cfini"), tooLarge); // sparse: takes no disk
+        hostile_.push_back({at("big.cfini"), S_IFREG, tooLarge});
+        std::filesystem::create_symlink("file-0.cfini", at("link.cfini"));
+        std::filesystem::create_symlink("file-2.cfini", at("dangling.cfini"));
+    }
+
+    std::vector<std::string> hostileNames() const {
+        std::vector<std::string> names;
+        for (const HostileFile& file : hostile_)
+            names.push_back(file.path);
+        return names;
+    }
+
+    // No command replaces a special node, or writes over a file it refused to open, or a link.
+    void checkHostileFiles() const {
+        for (const HostileFile& file : hostile_) {
+            struct stat status {};
+            ASSERT_EQ(::lstat(file.path.c_str(), &status), 0) << file.path;
+            ASSERT_EQ(status.st_mode & S_IFMT, file.type) << file.path;
+            if (file.type == S_IFREG) {
+                ASSERT_EQ(status.st_size, file.size) << file.path;
+            }
+        }
+        for (const char* link : {"link.cfini", "dangling.cfini"})
+            ASSERT_TRUE(std::filesystem::is_symlink(folder_.filePath(link).toStdString())) << link;
     }
 
     std::string showAndHide(RecorderWindow& recorder) {
@@ -312,6 +368,13 @@ class RandomUse {
     std::array<RecorderWindow*, 2> recorders_{&app_.windows->powerRecorder(), &app_.windows->rootRecorder()};
     QTemporaryDir folder_;
     RecorderWindow* refreshedRowTotal_ = nullptr;
+    struct HostileFile {
+        std::string path;
+        mode_t type;
+        off_t size;
+    };
+    std::vector<HostileFile> hostile_;
+    std::optional<std::pair<RecorderWindow*, Snapshot>> unchanged_;
 };
 
 // Qt's item views warn when asked to commit or close an editor they no longer hold: the sign
