@@ -2,9 +2,13 @@
 // back as written, and the sections the update does not write must read as before.
 #include "ini/ini_file.h"
 #include "ini/ini_scanner.h"
+#include "ini/ini_stream_update.h"
 #include "ini/ini_update.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -27,6 +31,26 @@ const std::string kNonAscii = [] {
 void check(bool condition) {
     if (!condition) std::abort();
 }
+
+// "main" and "1", as the update below writes them.
+class MainAndFirstRow final : public vantrel::IniSectionsWritten {
+  public:
+    MainAndFirstRow(std::span<const IniEntry> main, std::span<const IniEntry> row) : main_(main), row_(row) {}
+    std::size_t count() const override { return 2; }
+    std::optional<std::size_t> find(std::string_view gbkName) const override {
+        if (vantrel::gbkNamesEqual(gbkName, "main")) return 0;
+        if (gbkName == "1") return 1;
+        return std::nullopt;
+    }
+    std::string_view name(std::size_t section) override { return section == 0 ? "main" : "1"; }
+    std::span<const IniEntry> entries(std::size_t section, std::string_view) override {
+        return section == 0 ? main_ : row_;
+    }
+
+  private:
+    std::span<const IniEntry> main_;
+    std::span<const IniEntry> row_;
+};
 
 } // namespace
 
@@ -51,7 +75,23 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     const IniEntry rowEntries[] = {{"1", value}, {"2", ""}};
     update.writeSection("main", mainEntries);
     update.writeSection("1", rowEntries);
-    const IniFile written(update.finish());
+    const std::string updated = update.finish();
+    const IniFile written(updated);
+
+    // The update in pieces gives the same bytes, the old file's pieces ending wherever the
+    // input's first byte says.
+    const std::size_t piece = size == 0 ? 1 : 1 + data[0] % 64;
+    std::size_t at = 0;
+    std::string inPieces;
+    MainAndFirstRow sections(mainEntries, rowEntries);
+    vantrel::updateIniInPieces(
+        [&](char* into, std::size_t room) {
+            const std::size_t got = bytes.copy(into, std::min(room, piece), at);
+            at += got;
+            return got;
+        },
+        sections, [&](std::string_view written) { inPieces += written; });
+    check(inPieces == updated);
 
     check(written.readString("Main", "title") == value);
     check(written.readInteger("main", "rowcount", -1) == 10);

@@ -63,8 +63,8 @@ std::string folderOf(const std::string& path) {
 constexpr std::size_t kPiece = 16u << 20;
 
 // Writes all of `bytes` at the file's current offset; the error number of the first failure,
-// or 0. A write that takes nothing is a full disk. Reports to `progress` piece by piece.
-int writeAll(int fd, std::string_view bytes, Progress& progress = noProgress()) {
+// or 0. A write that takes nothing is a full disk.
+int writeAll(int fd, std::string_view bytes) {
     const char* data = bytes.data();
     std::size_t left = bytes.size();
     while (left > 0) {
@@ -76,7 +76,6 @@ int writeAll(int fd, std::string_view bytes, Progress& progress = noProgress()) 
         if (written == 0) return ENOSPC;
         data += written;
         left -= static_cast<std::size_t>(written);
-        progress.reach(bytes.size() - left, bytes.size());
     }
     return 0;
 }
@@ -102,32 +101,32 @@ std::string followLinks(const std::string& path) {
 // Replaces the file through a temporary file in its folder, renamed over it. Returns false,
 // leaving everything as it was, when the folder does not let a file be created.
 bool replaceThroughTemporary(const std::string& path, const std::string& target, const struct stat* existing,
-                             std::string_view bytes, Progress& progress) {
+                             const FileContents& contents) {
     std::string temporary = folderOf(target) + "/.vantrel-XXXXXX";
     FileDescriptor file(::mkstemp(temporary.data()));
     if (file.get() < 0) {
         if (existing && (errno == EACCES || errno == EPERM || errno == EROFS)) return false;
         throw FileError(path, systemReason(errno));
     }
-    auto fail = [&](int error) {
-        ::unlink(temporary.c_str());
-        throw FileError(path, systemReason(error));
-    };
+    auto fail = [&](int error) { throw FileError(path, systemReason(error)); };
     try {
-        if (const int error = writeAll(file.get(), bytes, progress)) fail(error);
-    } catch (const Cancelled&) {
-        // The file itself was never touched.
+        contents([&](std::string_view piece) {
+            if (const int error = writeAll(file.get(), piece)) fail(error);
+        });
+        if (::fchmod(file.get(), existing ? existing->st_mode & 07777 : newFileMode()) != 0) fail(errno);
+        // The owner stays where the process may keep it; elsewhere the file becomes the
+        // saver's, as any new file would.
+        if (existing && ::fchown(file.get(), existing->st_uid, existing->st_gid) != 0 && errno != EPERM)
+            fail(errno);
+        if (::fsync(file.get()) != 0) fail(errno);
+        if (file.close() != 0) fail(errno);
+        if (::rename(temporary.c_str(), target.c_str()) != 0) fail(errno);
+    } catch (...) {
+        // Failed, cancelled or refused by whatever made the contents: the file itself was
+        // never touched.
         ::unlink(temporary.c_str());
         throw;
     }
-    if (::fchmod(file.get(), existing ? existing->st_mode & 07777 : newFileMode()) != 0) fail(errno);
-    // The owner stays where the process may keep it; elsewhere the file becomes the saver's,
-    // as any new file would.
-    if (existing && ::fchown(file.get(), existing->st_uid, existing->st_gid) != 0 && errno != EPERM)
-        fail(errno);
-    if (::fsync(file.get()) != 0) fail(errno);
-    if (file.close() != 0) fail(errno);
-    if (::rename(temporary.c_str(), target.c_str()) != 0) fail(errno);
     return true;
 }
 
@@ -157,24 +156,52 @@ void replaceInPlace(const std::string& path, const std::string& target, const st
 
 } // namespace
 
-std::string readFile(const std::string& path, std::uint64_t limit, Progress& progress) {
+FileReader::FileReader(const std::string& path, std::uint64_t limit) : path_(path), limit_(limit) {
     // What the path names is looked at before it is opened: opening a named pipe waits for a
     // writer, and opening a device can have effects of its own.
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) throw FileError(path, systemReason(errno));
     if (!S_ISREG(info.st_mode)) throw FileError(path, notAFile(info.st_mode));
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-    if (file.get() < 0) throw FileError(path, systemReason(errno));
-    if (::fstat(file.get(), &info) != 0) throw FileError(path, systemReason(errno));
-    if (!S_ISREG(info.st_mode)) throw FileError(path, notAFile(info.st_mode));
-    const auto size = static_cast<std::uint64_t>(info.st_size);
-    if (size > limit) throw FileTooLarge(path, size, limit);
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd_ < 0) throw FileError(path, systemReason(errno));
+    // The destructor does not run for a constructor that throws.
+    auto refuse = [&](const std::string& reason) {
+        ::close(fd_);
+        throw FileError(path, reason);
+    };
+    if (::fstat(fd_, &info) != 0) refuse(systemReason(errno));
+    if (!S_ISREG(info.st_mode)) refuse(notAFile(info.st_mode));
+    size_ = static_cast<std::uint64_t>(info.st_size);
+    if (size_ > limit) {
+        ::close(fd_);
+        throw FileTooLarge(path, size_, limit);
+    }
+}
 
+FileReader::~FileReader() {
+    ::close(fd_);
+}
+
+std::size_t FileReader::read(char* into, std::size_t room) {
+    for (;;) {
+        const ssize_t got = ::read(fd_, into, room);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            throw FileError(path_, systemReason(errno));
+        }
+        read_ += static_cast<std::uint64_t>(got);
+        if (read_ > limit_) throw FileTooLarge(path_, read_, limit_);
+        return static_cast<std::size_t>(got);
+    }
+}
+
+std::string readFile(const std::string& path, std::uint64_t limit, Progress& progress) {
+    FileReader file(path, limit);
     // Read straight into a string of the file's size: a large record file is not copied
     // twice. The string grows piece by piece as the pieces are read, so that each new page is
     // touched once, by the read, and the progress moves from the start. A file that grows
     // meanwhile goes on through a small buffer, up to the limit.
-    const auto expected = static_cast<std::size_t>(size);
+    const auto expected = static_cast<std::size_t>(file.size());
     std::string contents;
     contents.reserve(expected);
     adviseHugePages(contents.data(), expected);
@@ -183,20 +210,14 @@ std::string readFile(const std::string& path, std::uint64_t limit, Progress& pro
     for (;;) {
         const bool inPlace = filled < expected;
         if (inPlace && contents.size() == filled) contents.resize(std::min(expected, filled + kPiece));
-        const ssize_t got = inPlace ? ::read(file.get(), contents.data() + filled, contents.size() - filled)
-                                    : ::read(file.get(), spill, sizeof spill);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            throw FileError(path, systemReason(errno));
-        }
+        const std::size_t got = inPlace ? file.read(contents.data() + filled, contents.size() - filled)
+                                        : file.read(spill, sizeof spill);
         if (got == 0) break;
         if (inPlace) {
-            filled += static_cast<std::size_t>(got);
+            filled += got;
             progress.reach(filled, expected);
         } else {
-            if (filled + static_cast<std::size_t>(got) > limit)
-                throw FileTooLarge(path, filled + static_cast<std::size_t>(got), limit);
-            contents.append(spill, static_cast<std::size_t>(got));
+            contents.append(spill, got);
             filled = contents.size();
         }
     }
@@ -204,12 +225,12 @@ std::string readFile(const std::string& path, std::uint64_t limit, Progress& pro
     return contents;
 }
 
-void replaceFile(const std::string& path, std::string_view bytes, Progress& progress) {
+void replaceFile(const std::string& path, const FileContents& contents) {
     const std::string target = followLinks(path);
     struct stat existing {};
     if (::lstat(target.c_str(), &existing) != 0) {
         if (errno != ENOENT) throw FileError(path, systemReason(errno));
-        replaceThroughTemporary(path, target, nullptr, bytes, progress);
+        replaceThroughTemporary(path, target, nullptr, contents);
         return;
     }
     if (!S_ISREG(existing.st_mode)) throw FileError(path, notAFile(existing.st_mode));
@@ -218,10 +239,22 @@ void replaceFile(const std::string& path, std::string_view bytes, Progress& prog
     if (::access(target.c_str(), W_OK) != 0 || (existing.st_mode & 0222) == 0)
         throw FileError(path, systemReason(EACCES));
     // Other hard links would go on showing the old file after a rename.
-    // Written in place, a file cannot be given back whole once the user cancels midway, so
-    // that write is not reported.
-    if (existing.st_nlink > 1 || !replaceThroughTemporary(path, target, &existing, bytes, progress))
+    if (existing.st_nlink > 1 || !replaceThroughTemporary(path, target, &existing, contents)) {
+        // Gathered whole before the file is touched, so that a cancel or a failure while the
+        // contents are made leaves it as it was.
+        std::string bytes;
+        contents([&](std::string_view piece) { bytes += piece; });
         replaceInPlace(path, target, existing, bytes);
+    }
+}
+
+void replaceFile(const std::string& path, std::string_view bytes, Progress& progress) {
+    replaceFile(path, [&](const std::function<void(std::string_view)>& write) {
+        for (std::size_t at = 0; at < bytes.size(); at += kPiece) {
+            write(bytes.substr(at, kPiece));
+            progress.reach(std::min(bytes.size(), at + kPiece), bytes.size());
+        }
+    });
 }
 
 void createFile(const std::string& path, std::string_view bytes, Progress& progress) {

@@ -6,6 +6,7 @@
 #include "common/progress.h"
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -40,6 +41,32 @@ class FileTooLarge : public std::runtime_error {
     std::uint64_t limit_;
 };
 
+// A regular file read piece by piece, for a file too large to hold twice: opened with the
+// checks readFile makes.
+class FileReader {
+  public:
+    // Throws FileTooLarge for a file of more than `limit` bytes and FileError when it cannot be
+    // opened or is no regular file.
+    FileReader(const std::string& path, std::uint64_t limit);
+    ~FileReader();
+    FileReader(const FileReader&) = delete;
+    FileReader& operator=(const FileReader&) = delete;
+
+    // The file's size when it was opened.
+    std::uint64_t size() const { return size_; }
+    std::uint64_t bytesRead() const { return read_; }
+    // Reads up to `room` bytes into `into`; 0 at the file's end. Throws FileError, and
+    // FileTooLarge once a file growing meanwhile passes the limit.
+    std::size_t read(char* into, std::size_t room);
+
+  private:
+    std::string path_;
+    int fd_ = -1;
+    std::uint64_t size_ = 0;
+    std::uint64_t limit_ = 0;
+    std::uint64_t read_ = 0;
+};
+
 // Reads the whole regular file at `path` (its bytes, as the system names it). Throws
 // FileTooLarge for a file of more than `limit` bytes and FileError when it cannot be opened
 // or read or is no regular file. Reports the bytes read to `progress`, which may cancel.
@@ -53,6 +80,15 @@ std::string readFile(const std::string& path, std::uint64_t limit, Progress& pro
 // the file as it was, on any failure, and for anything but a regular file. Reports the bytes
 // written to `progress`; a cancelled save leaves the file as it was.
 void replaceFile(const std::string& path, std::string_view bytes, Progress& progress = noProgress());
+
+// Hands the new contents of a file on piece by piece, each piece to `write`.
+using FileContents = std::function<void(const std::function<void(std::string_view piece)>& write)>;
+
+// replaceFile for contents made while they are written, so that a large file is never held
+// whole: `contents` is called once, and reports its own progress. Where the file must be
+// written in place, the pieces are gathered first, since a failed write needs the whole
+// file to put back.
+void replaceFile(const std::string& path, const FileContents& contents);
 
 // replaceFile for a file the user chose to save to: a refusal ends the command with
 // Failure("Cannot create file "<path>". <reason>").

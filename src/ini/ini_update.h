@@ -3,6 +3,7 @@
 // program does not write.
 #pragma once
 
+#include "ini/ini_body.h"
 #include "ini/ini_file.h"
 
 #include <cstddef>
@@ -13,13 +14,6 @@
 #include <vector>
 
 namespace vantrel {
-
-// One key to write. Both texts are UTF-8; a line break in a value is written as a blank, so
-// that no value can break the file's lines.
-struct IniEntry {
-    std::string_view key;
-    std::string_view value;
-};
 
 // Builds the new contents of a file from its old contents and the sections written.
 class IniUpdate {
@@ -53,18 +47,6 @@ class IniUpdate {
         std::size_t textBegin;
         std::size_t textSize;
     };
-    // A line of a section being rewritten; key is null for a line without "=".
-    struct BodyLine {
-        std::size_t begin;
-        std::size_t contentEnd;
-        std::size_t end;
-        const char* key;
-        std::size_t keySize;
-        std::size_t replacement = SIZE_MAX; // index into the entries written
-    };
-
-    // Appends the section's new body to `body`.
-    void rewriteBody(const IniFile::Section& section, std::span<const IniEntry> entries, std::string& body);
     void noteGap();
     void spliceLaterBodies();
 
@@ -78,9 +60,7 @@ class IniUpdate {
     std::string laterText_;
     // Sections the file lacks, as they will be appended.
     std::string appended_;
-    // Scratch space of rewriteBody, kept to spare two allocations per section.
-    std::vector<BodyLine> lines_;
-    std::vector<std::size_t> added_;
+    IniBodyRewriter bodies_;
 };
 
 } // namespace vantrel

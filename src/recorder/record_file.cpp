@@ -4,12 +4,14 @@
 #include "common/file_io.h"
 #include "common/number_text.h"
 #include "ini/ini_scanner.h"
-#include "ini/ini_update.h"
+#include "ini/ini_stream_update.h"
 #include "recorder/row_layout_rules.h"
 
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <optional>
+#include <span>
 #include <unistd.h>
 #include <vector>
 
@@ -102,6 +104,101 @@ std::string mainSectionText(std::string_view bytes) {
         return false;
     });
     return text;
+}
+
+// The sections of a record file: "main", with the document's properties and layout, then a
+// section for each row, named by its number.
+class RecordSections final : public IniSectionsWritten {
+  public:
+    RecordSections(const RecordTable& table, const DocumentProperties& properties)
+        : table_(table), properties_(properties) {}
+
+    std::size_t count() const override { return static_cast<std::size_t>(table_.rowCount()) + 1; }
+
+    std::optional<std::size_t> find(std::string_view gbkName) const override {
+        if (gbkNamesEqual(gbkName, kMain)) return 0;
+        const int row = rowOfSection(gbkName);
+        if (row >= 1 && row <= table_.rowCount()) return static_cast<std::size_t>(row);
+        return std::nullopt;
+    }
+
+    std::string_view name(std::size_t section) override {
+        name_ = section == 0 ? std::string(kMain) : integerText(static_cast<int>(section));
+        return name_;
+    }
+
+    std::span<const IniEntry> entries(std::size_t section, std::string_view oldBody) override {
+        if (section == 0) return mainEntries(oldBody);
+        const int row = static_cast<int>(section);
+        cells_ = {{{kCellKeys[0], table_.cell(1, row)},
+                   {kCellKeys[1], table_.cell(2, row)},
+                   {kCellKeys[2], table_.cell(3, row)}}};
+        return cells_;
+    }
+
+  private:
+    std::span<const IniEntry> mainEntries(std::string_view oldBody) {
+        main_.clear();
+        texts_.clear();
+        auto add = [&](std::string_view key, std::string_view value) { main_.push_back({key, value}); };
+        auto addNumber = [&](std::string_view key, int value) {
+            add(key, texts_.emplace_back(integerText(value)));
+        };
+
+        introLines_ = splitLines(properties_.intro);
+        add("Title", properties_.title);
+        add("Subject", properties_.subject);
+        add("Author", properties_.author);
+        add("Intro", introLines_.front());
+        // A file that counts its intro lines goes on counting them, even for one line.
+        std::optional<std::string_view> introLineCount;
+        constexpr std::string_view kIntroLines[] = {"IntroLines"};
+        IniFile::rawValues(oldBody, kIntroLines, {&introLineCount, 1});
+        if (introLines_.size() > 1 || introLineCount)
+            addNumber("IntroLines", static_cast<int>(introLines_.size()));
+        for (std::size_t line = 1; line < introLines_.size(); ++line)
+            add(texts_.emplace_back(introLineKey(static_cast<int>(line) + 1)), introLines_[line]);
+
+        const TableLayout& layout = table_.layout;
+        addNumber("RowCount", table_.rowCount());
+        addNumber("Height", layout.height);
+        addNumber("Width", layout.width);
+        addNumber("DefaultRowHeight", layout.defaultRowHeight);
+        for (std::size_t column = 0; column < layout.columnWidths.size(); ++column)
+            addNumber(kColumnWidthKeys[column], layout.columnWidths[column]);
+        return main_;
+    }
+
+    const RecordTable& table_;
+    const DocumentProperties& properties_;
+    std::string name_;
+    std::array<IniEntry, 3> cells_{};
+    std::vector<IniEntry> main_;
+    std::vector<std::string_view> introLines_;
+    // The texts behind the entries of "main"; a deque never moves them.
+    std::deque<std::string> texts_;
+};
+
+// Writes the record file that replaces the old one read by `read`, of `oldSize` bytes.
+void writeRecordFile(const RecordTable& table, const DocumentProperties& properties, const IniReadPiece& read,
+                     std::uint64_t oldSize, const IniWritePiece& write, Progress& progress) {
+    // The share of the work that goes through the old file: all of it when the file holds
+    // the table's rows already, none for a new file. A row takes some 45 bytes of a file.
+    const double newSize = static_cast<double>(table.rowCount()) * 45.0;
+    const double readShare =
+        oldSize == 0 ? 0.0 : static_cast<double>(oldSize) / std::max(newSize, double(oldSize));
+    ProgressStage reading(progress, 0.0, readShare);
+    ProgressStage appending(progress, readShare, 1.0);
+    std::uint64_t readSoFar = 0;
+    RecordSections sections(table, properties);
+    updateIniInPieces(
+        [&](char* into, std::size_t room) {
+            const std::size_t got = read(into, room);
+            readSoFar += got;
+            reading.reach(readSoFar, std::max(oldSize, readSoFar));
+            return got;
+        },
+        sections, write, appending);
 }
 
 Warning tooManyRows() {
@@ -230,69 +327,43 @@ void RecordFile::readRows(RecordTable& table, int firstRow, int count, Progress&
 
 std::string recordFileBytes(const RecordTable& table, const DocumentProperties& properties,
                             const IniFile& existing, Progress& progress) {
-    IniUpdate update(existing);
-    // A row of typical cells takes some 50 bytes of the file.
-    update.reserve(static_cast<std::size_t>(table.rowCount()) * 64);
-
-    // The texts behind the entries of "main"; a deque never moves them.
-    std::deque<std::string> texts;
-    std::vector<IniEntry> main;
-    auto add = [&](std::string_view key, std::string_view value) { main.push_back({key, value}); };
-    auto addNumber = [&](std::string_view key, int value) {
-        add(key, texts.emplace_back(integerText(value)));
+    std::string bytes;
+    std::string_view old = existing.bytes();
+    const IniReadPiece read = [&](char* into, std::size_t room) {
+        const std::size_t got = old.copy(into, room);
+        old.remove_prefix(got);
+        return got;
     };
-
-    const std::vector<std::string_view> introLines = splitLines(properties.intro);
-    add("Title", properties.title);
-    add("Subject", properties.subject);
-    add("Author", properties.author);
-    add("Intro", introLines.front());
-    const IniFile::Section* oldMain = existing.section(kMain);
-    if (introLines.size() > 1 || (oldMain && existing.rawValue(*oldMain, "IntroLines")))
-        addNumber("IntroLines", static_cast<int>(introLines.size()));
-    for (std::size_t line = 1; line < introLines.size(); ++line)
-        add(texts.emplace_back(introLineKey(static_cast<int>(line) + 1)), introLines[line]);
-
-    const TableLayout& layout = table.layout;
-    addNumber("RowCount", table.rowCount());
-    addNumber("Height", layout.height);
-    addNumber("Width", layout.width);
-    addNumber("DefaultRowHeight", layout.defaultRowHeight);
-    for (std::size_t column = 0; column < layout.columnWidths.size(); ++column)
-        addNumber(kColumnWidthKeys[column], layout.columnWidths[column]);
-    update.writeSection(kMain, main);
-
-    for (int row = 1; row <= table.rowCount(); ++row) {
-        if (row % (1 << 14) == 0) progress.reach(static_cast<std::uint64_t>(row), table.rowCount());
-        const IniEntry cells[] = {{kCellKeys[0], table.cell(1, row)},
-                                  {kCellKeys[1], table.cell(2, row)},
-                                  {kCellKeys[2], table.cell(3, row)}};
-        update.writeSection(integerText(row), cells);
-    }
-    return update.finish();
+    writeRecordFile(
+        table, properties, read, existing.bytes().size(), [&](std::string_view piece) { bytes += piece; },
+        progress);
+    return bytes;
 }
 
 void saveRecordFile(const std::string& path, const RecordTable& table, const DocumentProperties& properties,
                     Progress& progress) {
     const Failure unableToWrite("Unable to write to " + path);
-    std::string old;
+    // The old file is read as the new one is written, piece by piece: a table of millions of
+    // rows is never held as a file as well, once old and once new.
+    std::optional<FileReader> old;
     if (::access(path.c_str(), F_OK) == 0) {
         try {
-            ProgressStage reading(progress, 0.0, 0.2);
-            old = readFile(path, kMaxRecordFileBytes, reading);
+            old.emplace(path, kMaxRecordFileBytes);
         } catch (const std::runtime_error&) {
             // A file that is there but cannot be read would lose its other lines: refuse it,
             // as anything but a regular file.
             throw unableToWrite;
         }
     }
-    const IniFile existing(std::move(old));
-    ProgressStage building(progress, 0.2, 0.7);
-    const std::string bytes = recordFileBytes(table, properties, existing, building);
-    ProgressStage writing(progress, 0.7, 1.0);
+    const IniReadPiece read = [&](char* into, std::size_t room) { return old ? old->read(into, room) : 0; };
     try {
-        replaceFile(path, bytes, writing);
+        replaceFile(path, [&](const IniWritePiece& write) {
+            writeRecordFile(table, properties, read, old ? old->size() : 0, write, progress);
+        });
     } catch (const FileError&) {
+        throw unableToWrite;
+    } catch (const FileTooLarge&) {
+        // The old file grew past what is read meanwhile.
         throw unableToWrite;
     }
 }

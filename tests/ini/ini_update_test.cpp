@@ -98,6 +98,32 @@ TEST(IniUpdate, AFileWithoutAFinalLineEndGetsOneBeforeNewLines) {
     }
 }
 
+TEST(IniUpdate, ABodyNearlyAsThisProgramWritesItKeepsWhatDiffers) {
+    const struct {
+        const char* name;
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"as written", "[r]\r\n1=a\r\n2=b\r\n", "[r]\r\n1=x\r\n2=y\r\n"},
+        {"LF line ends", "[r]\n1=a\n2=b\n", "[r]\n1=x\n2=y\n"},
+        {"keys reordered", "[r]\r\n2=b\r\n1=a\r\n", "[r]\r\n2=y\r\n1=x\r\n"},
+        {"a key missing", "[r]\r\n1=a\r\n", "[r]\r\n1=x\r\n2=y\r\n"},
+        {"a key more", "[r]\r\n1=a\r\n2=b\r\n3=c\r\n", "[r]\r\n1=x\r\n2=y\r\n3=c\r\n"},
+        {"blanks around a key", "[r]\r\n 1 =a\r\n2=b\r\n", "[r]\r\n1=x\r\n2=y\r\n"},
+        {"a blank line after", "[r]\r\n1=a\r\n2=b\r\n\r\n", "[r]\r\n1=x\r\n2=y\r\n\r\n"},
+        {"no last line end", "[r]\r\n1=a\r\n2=b", "[r]\r\n1=x\r\n2=y\r\n"},
+        {"a key repeated", "[r]\r\n1=a\r\n1=b\r\n", "[r]\r\n1=x\r\n1=b\r\n2=y\r\n"},
+        {"a CR in a value", "[r]\r\n1=a\rb\r\n2=b\r\n", "[r]\r\n1=x\r\n2=y\r\n"},
+    };
+    for (const auto& c : cases) {
+        const IniFile file(c.before);
+        IniUpdate update(file);
+        const IniEntry entries[] = {{"1", "x"}, {"2", "y"}};
+        update.writeSection("r", entries);
+        EXPECT_EQ(update.finish(), c.after) << c.name;
+    }
+}
+
 TEST(IniUpdate, ALineBreakInAValueNeverStartsANewLine) {
     const IniFile empty;
     IniUpdate update(empty);
