@@ -195,6 +195,11 @@ std::size_t FileReader::read(char* into, std::size_t room) {
     }
 }
 
+void FileReader::rewind() {
+    if (::lseek(fd_, 0, SEEK_SET) != 0) throw FileError(path_, systemReason(errno));
+    read_ = 0;
+}
+
 std::string readFile(const std::string& path, std::uint64_t limit, Progress& progress) {
     FileReader file(path, limit);
     // Read straight into a string of the file's size: a large record file is not copied

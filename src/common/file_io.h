@@ -58,6 +58,8 @@ class FileReader {
     // Reads up to `room` bytes into `into`; 0 at the file's end. Throws FileError, and
     // FileTooLarge once a file growing meanwhile passes the limit.
     std::size_t read(char* into, std::size_t room);
+    // Reads again from the file's start.
+    void rewind();
 
   private:
     std::string path_;

@@ -1,13 +1,12 @@
 #include "ini/ini_stream_update.h"
 
-#include <cstring>
 #include <string>
 #include <vector>
 
 namespace vantrel {
 namespace {
 
-// The old file is read, and the new one handed on, in pieces of about this size.
+// The new file is handed on in pieces of about this size.
 constexpr std::size_t kPiece = 4u << 20;
 
 // The new file, handed on whenever a piece is full.
@@ -44,26 +43,10 @@ void updateIniInPieces(const IniReadPiece& read, IniSectionsWritten& sections, c
     PieceOut out(write);
     IniBodyRewriter bodies;
     std::vector<bool> written(sections.count());
-    // The part of the old file not yet handed on: its first `filled` bytes. It always starts
-    // at the file's start or at a section's header line, so that the scan finds the same
-    // sections in it as in the whole file.
-    std::string buffer;
-    std::size_t filled = 0;
-    // The pieces grow to their full size from a small first one, so that a small file costs
-    // little.
-    std::size_t piece = std::size_t{64} << 10;
-    for (bool atEnd = false; !atEnd; piece = std::min(piece * 2, kPiece)) {
-        if (buffer.size() < filled + piece) buffer.resize(filled + piece);
-        const std::size_t got = read(buffer.data() + filled, piece);
-        filled += got;
-        atEnd = got == 0;
-        const std::string_view old(buffer.data(), filled);
-
-        std::size_t done = 0;
-        forEachIniSection(old, [&](const IniSection& section) {
-            // The last section may go on in the next piece.
-            if (!atEnd && section.bodyEnd == old.size()) return false;
-            out.text.append(old, done, section.bodyBegin - done);
+    forEachIniSectionInPieces(
+        read,
+        [&](std::string_view old, const IniSection& section, std::size_t from) {
+            out.text.append(old, from, section.bodyBegin - from);
             const std::string_view body = old.substr(section.bodyBegin, section.bodyEnd - section.bodyBegin);
             const auto number = sections.find(old.substr(section.nameBegin, section.nameSize));
             if (number && !written[*number]) {
@@ -72,17 +55,10 @@ void updateIniInPieces(const IniReadPiece& read, IniSectionsWritten& sections, c
             } else {
                 out.text += body;
             }
-            done = section.bodyEnd;
             out.handOnIfFull();
             return true;
-        });
-        if (atEnd) {
-            out.text.append(old, done);
-            done = filled;
-        }
-        std::memmove(buffer.data(), buffer.data() + done, filled - done);
-        filled -= done;
-    }
+        },
+        [&](std::string_view old) { out.text += old; });
 
     bool first = true;
     for (std::size_t number = 0; number < written.size(); ++number) {

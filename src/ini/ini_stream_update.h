@@ -10,6 +10,7 @@
 
 #include "common/progress.h"
 #include "ini/ini_body.h"
+#include "ini/ini_pieces.h"
 
 #include <cstddef>
 #include <functional>
@@ -34,8 +35,6 @@ class IniSectionsWritten {
     virtual std::span<const IniEntry> entries(std::size_t section, std::string_view oldBody) = 0;
 };
 
-// Reads up to `room` bytes of the old file into `into`; 0 at its end.
-using IniReadPiece = std::function<std::size_t(char* into, std::size_t room)>;
 // Takes the next piece of the new file.
 using IniWritePiece = std::function<void(std::string_view piece)>;
 

@@ -4,6 +4,7 @@
 // as a 15-digit result, needs no allocation of its own.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -107,7 +108,7 @@ template <int Count, int Bytes> class PackedTexts {
             char packed[Bytes] = {};
             std::size_t at = 0;
             for (int i = 0; i < Count; ++i) {
-                std::memcpy(packed + at, texts[i].data(), texts[i].size());
+                std::copy_n(texts[i].data(), texts[i].size(), packed + at);
                 at += texts[i].size();
                 packed[kInline + i] = static_cast<char>(texts[i].size());
             }
@@ -118,7 +119,7 @@ template <int Count, int Bytes> class PackedTexts {
         Heap heap{new char[total], {}};
         std::size_t at = 0;
         for (int i = 0; i < Count; ++i) {
-            std::memcpy(heap.data + at, texts[i].data(), texts[i].size());
+            std::copy_n(texts[i].data(), texts[i].size(), heap.data + at);
             at += texts[i].size();
             heap.size[i] = static_cast<std::uint32_t>(texts[i].size());
         }

@@ -3,6 +3,7 @@
 #include "common/failure.h"
 #include "common/file_io.h"
 #include "common/number_text.h"
+#include "ini/ini_pieces.h"
 #include "ini/ini_scanner.h"
 #include "ini/ini_stream_update.h"
 #include "recorder/row_layout_rules.h"
@@ -91,19 +92,6 @@ int rowOfSection(std::string_view name) {
         row = row * 10 + (digit - '0');
     }
     return row;
-}
-
-// The text of the first "main" section, header included, or "" when there is none.
-std::string mainSectionText(std::string_view bytes) {
-    std::string text;
-    IniFile::forEachSection(bytes, [&](const IniFile::Section& section) {
-        const std::string_view name = bytes.substr(section.nameBegin, section.nameSize);
-        if (!gbkNamesEqual(name, kMain)) return true;
-        text = "[main]\r\n";
-        text += IniFile::body(bytes, section);
-        return false;
-    });
-    return text;
 }
 
 // The sections of a record file: "main", with the document's properties and layout, then a
@@ -205,18 +193,67 @@ Warning tooManyRows() {
     return Warning(rowLimitWarning("记录文件的行数过多，"));
 }
 
+Warning tooLarge() {
+    return Warning("记录文件过大，不能超过" + integerText(kMaxRecordFileBytes >> 20) + "MB！");
+}
+
 } // namespace
 
-RecordFile::RecordFile(std::string bytes) : bytes_(std::move(bytes)), main_(mainSectionText(bytes_)) {}
+RecordFile::RecordFile(std::string bytes) : bytes_(std::move(bytes)) {
+    findMain(noProgress());
+}
+
+RecordFile::RecordFile(RecordFile&&) noexcept = default;
+RecordFile::~RecordFile() = default;
 
 RecordFile RecordFile::read(const std::string& path, Progress& progress) {
+    RecordFile file;
+    file.path_ = path;
     try {
-        return RecordFile(readFile(path, kMaxRecordFileBytes, progress));
+        file.file_ = std::make_unique<FileReader>(path, kMaxRecordFileBytes);
     } catch (const FileError& error) {
         throw Failure("Cannot open file \"" + path + "\". " + error.reason());
     } catch (const FileTooLarge&) {
-        throw Warning("记录文件过大，不能超过" + integerText(kMaxRecordFileBytes >> 20) + "MB！");
+        throw tooLarge();
     }
+    file.findMain(progress);
+    return file;
+}
+
+void RecordFile::scan(const std::function<bool(std::string_view, const IniSection&)>& visit,
+                      Progress& progress) const {
+    const auto size = static_cast<std::uint64_t>(file_ ? file_->size() : bytes_.size());
+    std::uint64_t readSoFar = 0;
+    const IniReadPiece fromMemory = readIniPiecesOf(bytes_);
+    auto read = [&](char* into, std::size_t room) {
+        const std::size_t got = file_ ? file_->read(into, room) : fromMemory(into, room);
+        readSoFar += got;
+        progress.reach(readSoFar, std::max(size, readSoFar));
+        return got;
+    };
+    try {
+        if (file_) file_->rewind();
+        forEachIniSectionInPieces(read, [&](std::string_view bytes, const IniSection& section, std::size_t) {
+            return visit(bytes, section);
+        });
+    } catch (const FileError& error) {
+        throw Failure("Cannot open file \"" + path_ + "\". " + error.reason());
+    } catch (const FileTooLarge&) {
+        throw tooLarge();
+    }
+}
+
+void RecordFile::findMain(Progress& progress) {
+    std::string text;
+    scan(
+        [&](std::string_view bytes, const IniSection& section) {
+            if (!gbkNamesEqual(bytes.substr(section.nameBegin, section.nameSize), kMain)) return true;
+            text = "[main]\r\n";
+            text += bytes.substr(section.bodyBegin, section.bodyEnd - section.bodyBegin);
+            return false;
+        },
+        progress);
+    main_ = IniFile(std::move(text));
 }
 
 int RecordFile::openRowCount(int current) const {
@@ -307,36 +344,29 @@ void RecordFile::readRows(RecordTable& table, int firstRow, int count, Progress&
     // Of a repeated section the first one counts.
     std::vector<bool> read(static_cast<std::size_t>(count) + 1);
     std::string buffer;
-    // Reported every so many sections, so that a million rows cost no time in reporting.
-    constexpr unsigned kReportEvery = 1u << 14;
-    unsigned sections = 0;
-    IniFile::forEachSection(bytes_, [&](const IniFile::Section& section) {
-        if (++sections % kReportEvery == 0) reading.reach(section.bodyBegin, bytes_.size());
-        const int k = rowOfSection(std::string_view(bytes_).substr(section.nameBegin, section.nameSize));
-        if (k < 1 || k > count || read[k]) return true;
-        read[k] = true;
-        std::array<std::optional<std::string_view>, 3> values;
-        IniFile::rawValues(IniFile::body(bytes_, section), kCellKeys, values);
-        for (int column = 1; column <= 3; ++column) {
-            if (const auto& value = values[column - 1])
-                table.setCell(column, firstRow + k - 1, IniFile::text(*value, buffer));
-        }
-        return true;
-    });
+    scan(
+        [&](std::string_view bytes, const IniSection& section) {
+            const int k = rowOfSection(bytes.substr(section.nameBegin, section.nameSize));
+            if (k < 1 || k > count || read[k]) return true;
+            read[k] = true;
+            std::array<std::optional<std::string_view>, 3> values;
+            IniFile::rawValues(bytes.substr(section.bodyBegin, section.bodyEnd - section.bodyBegin),
+                               kCellKeys, values);
+            for (int column = 1; column <= 3; ++column) {
+                if (const auto& value = values[column - 1])
+                    table.setCell(column, firstRow + k - 1, IniFile::text(*value, buffer));
+            }
+            return true;
+        },
+        reading);
 }
 
 std::string recordFileBytes(const RecordTable& table, const DocumentProperties& properties,
                             const IniFile& existing, Progress& progress) {
     std::string bytes;
-    std::string_view old = existing.bytes();
-    const IniReadPiece read = [&](char* into, std::size_t room) {
-        const std::size_t got = old.copy(into, room);
-        old.remove_prefix(got);
-        return got;
-    };
     writeRecordFile(
-        table, properties, read, existing.bytes().size(), [&](std::string_view piece) { bytes += piece; },
-        progress);
+        table, properties, readIniPiecesOf(existing.bytes()), existing.bytes().size(),
+        [&](std::string_view piece) { bytes += piece; }, progress);
     return bytes;
 }
 

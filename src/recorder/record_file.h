@@ -10,32 +10,40 @@
 // rewrites it.
 #pragma once
 
+#include "common/file_io.h"
 #include "common/progress.h"
 #include "ini/ini_file.h"
 #include "recorder/document_properties.h"
 #include "recorder/record_table.h"
 #include "recorder/recorder_kind.h"
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 
 namespace vantrel {
 
-// The largest record file opened or appended. An open holds the file's bytes and the table
-// built from them: about 2.0 to 2.3 bytes of memory for each byte of the file, the most for
-// cells hundreds of characters long. So the largest file stays near 1.6 GB, well within 2 GB,
-// while the largest table of calculated rows, 9,999,999 rows of 15-digit numbers, is about
-// 600 MB and still opens.
+// The largest record file opened or appended. An open reads the file piece by piece into the
+// table, which takes about 1.4 bytes of memory for each byte of the file, so the largest file
+// stays near 1.1 GB, while the largest table of calculated rows, 9,999,999 rows of 15-digit
+// numbers, is about 600 MB and opens.
 inline constexpr std::uint64_t kMaxRecordFileBytes = 768ull * 1024 * 1024;
 
-// A record file read into memory, ready to apply to a recorder. Only its "main" section is
-// indexed; the rows are read in one pass over the file. Nothing is applied before the file
-// has been checked, so a refused file changes nothing.
+// A record file ready to apply to a recorder. Only its "main" section is held; the rows are
+// read in one pass over the file, piece by piece, when they are applied, so that the file is
+// never held whole beside the table. Nothing is applied before the file has been checked, so
+// a refused file changes nothing.
 class RecordFile {
   public:
+    // A file held in memory.
     explicit RecordFile(std::string bytes);
+    RecordFile(RecordFile&&) noexcept;
+    ~RecordFile();
 
-    // Reads the file. Throws Failure("Cannot open file "<path>". <reason>"), or a Warning for
-    // a file larger than kMaxRecordFileBytes.
+    // Opens the file and reads its "main" section. Throws Failure("Cannot open file "<path>".
+    // <reason>"), or a Warning for a file larger than kMaxRecordFileBytes; so does applying
+    // its rows when the file can no longer be read.
     static RecordFile read(const std::string& path, Progress& progress = noProgress());
 
     // "打开": the kind's properties, the layout, RowCount and the cells of rows 1..RowCount
@@ -64,8 +72,17 @@ class RecordFile {
     // Writes sections 1..count into rows firstRow..firstRow+count-1 (a row whose section is
     // missing is emptied); numbers the rows.
     void readRows(RecordTable& table, int firstRow, int count, Progress& progress) const;
+    RecordFile() = default;
+    void findMain(Progress& progress);
+    // Calls visit for the file's sections from its start (see forEachIniSectionInPieces),
+    // reporting the bytes read to `progress`.
+    void scan(const std::function<bool(std::string_view, const IniSection&)>& visit,
+              Progress& progress) const;
 
+    // The file held in memory, or the path of the file read from its start for each scan.
     std::string bytes_;
+    std::string path_;
+    std::unique_ptr<FileReader> file_;
     // The file's first "main" section on its own.
     IniFile main_;
 };

@@ -77,9 +77,9 @@ void RecorderWindow::openRecordFile() {
     const auto path = chooseFile(*this, FileDialog::Open);
     if (!path) return;
     ProgressDialog progress(this, QStringLiteral("正在打开记录文件……"));
-    ProgressStage reading(progress, 0.0, 0.3);
+    ProgressStage reading(progress, 0.0, 0.02);
     const RecordFile file = RecordFile::read(*path, reading);
-    ProgressStage opening(progress, 0.3, 1.0);
+    ProgressStage opening(progress, 0.02, 1.0);
     file.open(kind(), document_.table, document_.properties, opening);
     setTitleLine(qt(document_.properties.title));
     refreshIntroPanel();

@@ -204,6 +204,27 @@ TEST_F(RecordFiles, AppendAddsTheFileRowsBelowTheSpareRow) {
     }
 }
 
+// While the user answers the append's questions, the file may be replaced or removed: the
+// rows appended are still those of the file that was checked.
+TEST_F(RecordFiles, AppendAddsTheRowsOfTheFileItChecked) {
+    fs::copy_file(fixture("three_rows.kfini"), path("chosen.kfini"));
+    const RecordFile file = RecordFile::read(path("chosen.kfini"));
+    Document other;
+    fillRow(other.table, 1, "other", "file", "");
+    saveRecordFile(path("chosen.kfini"), other.table, other.properties);
+
+    Document doc;
+    file.checkAppend(doc.table);
+    file.appendRows(doc.table);
+    EXPECT_EQ(doc.table.rowCount(), 14);
+    EXPECT_EQ(row(doc.table, 11), (std::vector<std::string>{"11", "8", "3", "2"}));
+
+    fs::remove(path("chosen.kfini"));
+    Document again;
+    file.appendRows(again.table);
+    EXPECT_EQ(row(again.table, 13), (std::vector<std::string>{"13", "16", "4", "2"}));
+}
+
 TEST_F(RecordFiles, AppendTakesLayoutAndPropertiesOnlyWhenApplied) {
     Document doc;
     const RecordFile file = RecordFile::read(fixture("three_rows.kfini"));
