@@ -25,10 +25,10 @@
 namespace vantrel {
 
 // The largest record file opened or appended. An open reads the file piece by piece into the
-// table, which takes about 1.4 bytes of memory for each byte of the file, so the largest file
-// stays near 1.1 GB, while the largest table of calculated rows, 9,999,999 rows of 15-digit
-// numbers, is about 600 MB and opens.
-inline constexpr std::uint64_t kMaxRecordFileBytes = 768ull * 1024 * 1024;
+// table, which takes about 1.1 to 1.2 bytes of memory for each byte of the file, the most for
+// cells hundreds of characters long; so the largest file stays near 1.2 GB of memory, well
+// within 2 GB.
+inline constexpr std::uint64_t kMaxRecordFileBytes = 1024ull * 1024 * 1024;
 
 // A record file ready to apply to a recorder. Only its "main" section is held; the rows are
 // read in one pass over the file, piece by piece, when they are applied, so that the file is

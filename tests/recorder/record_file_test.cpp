@@ -356,7 +356,7 @@ TEST_F(RecordFiles, AFileLargerThanTheLimitIsRefusedWithAWarning) {
     const std::string big = path("big.cfini");
     { std::ofstream(big) << "[main]\r\n"; }
     fs::resize_file(big, kMaxRecordFileBytes + 1);
-    EXPECT_THROW_MSG(RecordFile::read(big), Warning, "记录文件过大，不能超过768MB！");
+    EXPECT_THROW_MSG(RecordFile::read(big), Warning, "记录文件过大，不能超过1024MB！");
 }
 
 TEST_F(RecordFiles, TooManyRowsAreRefusedWithNothingChanged) {
