@@ -6,9 +6,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <condition_variable>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace vantrel {
@@ -80,6 +83,76 @@ int writeAll(int fd, std::string_view bytes) {
     return 0;
 }
 
+// Writes the pieces handed to it on a thread of its own, so that a save makes the next piece
+// of a large file while this one goes to the system: on a machine with two cores or more,
+// the copy into the system's cache costs no time of the save's own.
+class BackgroundWriter {
+  public:
+    explicit BackgroundWriter(int fd) : fd_(fd), thread_([this] { writePieces(); }) {}
+    ~BackgroundWriter() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        changed_.notify_all();
+        thread_.join();
+    }
+    BackgroundWriter(const BackgroundWriter&) = delete;
+    BackgroundWriter& operator=(const BackgroundWriter&) = delete;
+
+    // Takes a copy of the piece; the error number of a failed write of an earlier piece, or 0.
+    int write(std::string_view piece) {
+        filling_ += piece;
+        return filling_.size() >= kPiece ? handOver() : 0;
+    }
+    // Writes what is left and waits for it; the error number of the first failure, or 0.
+    int finish() {
+        if (const int error = handOver()) return error;
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return !busy_; });
+        return error_;
+    }
+
+  private:
+    int handOver() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return !busy_; });
+        if (error_ != 0) return error_;
+        std::swap(filling_, writing_);
+        busy_ = true;
+        lock.unlock();
+        changed_.notify_all();
+        return 0;
+    }
+
+    void writePieces() {
+        for (;;) {
+            std::unique_lock lock(mutex_);
+            changed_.wait(lock, [this] { return busy_ || stopping_; });
+            if (!busy_) return;
+            lock.unlock();
+            const int error = writeAll(fd_, writing_);
+            writing_.clear();
+            lock.lock();
+            if (error_ == 0) error_ = error;
+            busy_ = false;
+            lock.unlock();
+            changed_.notify_all();
+        }
+    }
+
+    const int fd_;
+    std::string filling_;
+    // Written by the thread while busy_.
+    std::string writing_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool busy_ = false;
+    bool stopping_ = false;
+    int error_ = 0;
+    std::thread thread_;
+};
+
 // The path with every symbolic link on its last component followed, so that a save through
 // a link writes the file it names. A link that names nothing yet gives the path of the file
 // it would name.
@@ -110,9 +183,13 @@ bool replaceThroughTemporary(const std::string& path, const std::string& target,
     }
     auto fail = [&](int error) { throw FileError(path, systemReason(error)); };
     try {
-        contents([&](std::string_view piece) {
-            if (const int error = writeAll(file.get(), piece)) fail(error);
-        });
+        {
+            BackgroundWriter writer(file.get());
+            contents([&](std::string_view piece) {
+                if (const int error = writer.write(piece)) fail(error);
+            });
+            if (const int error = writer.finish()) fail(error);
+        }
         if (::fchmod(file.get(), existing ? existing->st_mode & 07777 : newFileMode()) != 0) fail(errno);
         // The owner stays where the process may keep it; elsewhere the file becomes the
         // saver's, as any new file would.
