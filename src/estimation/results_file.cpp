@@ -5,54 +5,66 @@
 #include "common/gbk.h"
 #include "common/number_text.h"
 
+#include <algorithm>
+
 namespace vantrel {
 
-std::string resultsFileBytes(const ResultLines& lines) {
-    std::size_t size = 0;
-    for (const std::string& line : lines)
-        size += line.size() + 2;
-    std::string text;
-    text.reserve(size);
-    for (const std::string& line : lines) {
-        text += line;
-        text += "\r\n";
-    }
-    // CR and LF are the same bytes in both encodings, so the whole text converts at once.
-    return utf8ToGbk(text);
-}
-
-ResultLines resultsFileLines(std::string_view bytes) {
-    bytes = bytes.substr(0, bytes.find('\0'));
-    // GBK trail bytes start at 0x40, so no CR or LF is ever half of a character.
-    const std::string text = gbkToUtf8(bytes);
-    ResultLines lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string::npos) {
-            lines.emplace_back(text, start);
-            break;
+std::string resultsFileBytes(const ResultText& lines) {
+    // Converted a piece of lines at a time, so that saving needs no UTF-8 copy of a large
+    // text beside its GBK bytes. CR and LF are the same bytes in both encodings.
+    constexpr std::size_t kPiece = 1 << 20;
+    std::string bytes;
+    bytes.reserve(lines.textSize() + 2 * lines.size());
+    std::string piece;
+    for (const std::string_view line : lines) {
+        piece += line;
+        piece += "\r\n";
+        if (piece.size() >= kPiece) {
+            bytes += utf8ToGbk(piece);
+            piece.clear();
         }
-        lines.emplace_back(text, start, end - start);
-        start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
     }
-    return lines;
+    bytes += utf8ToGbk(piece);
+    return bytes;
 }
 
-void saveResultsFile(const std::string& path, const ResultLines& lines, Progress& progress) {
+ResultText resultsFileLines(std::string_view bytes, Progress& progress) {
+    bytes = bytes.substr(0, bytes.find('\0'));
+    // Converted a piece at a time so that a large file reports its progress. GBK trail bytes
+    // start at 0x40, so no CR or LF is ever half of a character: a piece that ends after a
+    // line feed ends between characters, and the line ends can be found after the conversion.
+    constexpr std::size_t kPiece = 1 << 22;
+    std::string text;
+    // Room for Chinese, two bytes in GBK and three in UTF-8, so that the text is not copied
+    // as it grows; pages that are never written cost no memory.
+    text.reserve(bytes.size() + bytes.size() / 2);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        progress.reach(done, bytes.size());
+        std::size_t end = bytes.find('\n', std::min(done + kPiece, bytes.size()));
+        end = end == std::string_view::npos ? bytes.size() : end + 1;
+        text += gbkToUtf8(bytes.substr(done, end - done));
+        done = end;
+    }
+    return ResultText::fromText(std::move(text));
+}
+
+void saveResultsFile(const std::string& path, const ResultText& lines, Progress& progress) {
     createFile(path, resultsFileBytes(lines), progress);
 }
 
-ResultLines loadResultsFile(const std::string& path, Progress& progress) {
+ResultText loadResultsFile(const std::string& path, Progress& progress) {
     std::string bytes;
     try {
-        bytes = readFile(path, kMaxResultsFileBytes, progress);
+        ProgressStage reading(progress, 0, 0.5);
+        bytes = readFile(path, kMaxResultsFileBytes, reading);
     } catch (const FileError& error) {
         throw Failure("Cannot open file \"" + path + "\". " + error.reason());
     } catch (const FileTooLarge&) {
         throw Warning("结果文件过大，不能超过" + integerText(kMaxResultsFileBytes >> 20) + "MB！");
     }
-    return resultsFileLines(bytes);
+    ProgressStage converting(progress, 0.5, 1);
+    return resultsFileLines(bytes, converting);
 }
 
 } // namespace vantrel

@@ -25,7 +25,7 @@ using namespace std::string_literals;
 
 struct BytesCase {
     const char* name;
-    ResultLines lines;
+    ResultText lines;
     std::string bytes;
 };
 
@@ -64,12 +64,12 @@ TEST(ResultsFileLines, SplitAtEveryKindOfLineEnd) {
 }
 
 TEST(ResultsFileLines, AReportWrittenAsTwelveLinesReadsBackAsThirteen) {
-    const ResultLines report = estimateRoot({"2", "2", "0.1"});
+    const ResultText report = estimateRoot({"2", "2", "0.1"});
     ASSERT_EQ(report.size(), 12u);
     const std::string bytes = resultsFileBytes(report);
     EXPECT_EQ(bytes.substr(52, 11), "x^2=2.\n\r\n\xC8\xE7");
 
-    const ResultLines back = resultsFileLines(bytes);
+    const ResultText back = resultsFileLines(bytes);
     ASSERT_EQ(back.size(), 13u);
     EXPECT_EQ(back[1], "x^2=2.");
     EXPECT_EQ(back[2], "");
@@ -105,7 +105,7 @@ class ResultsFiles : public ::testing::Test {
             std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
     }
     // Enough text to overflow a small file system or file size limit.
-    static ResultLines manyLines() { return ResultLines(4000, std::string(60, '8')); }
+    static ResultText manyLines() { return std::vector<std::string>(4000, std::string(60, '8')); }
 
     fs::path folder;
     bool mounted = false;
@@ -114,7 +114,7 @@ class ResultsFiles : public ::testing::Test {
 TEST_F(ResultsFiles, SavedLinesLoadBack) {
     const std::string file = path("结果.rtresult");
     saveResultsFile(file, {"如果x为正数：", "→因此x大约是1.41或1.42。"});
-    EXPECT_EQ(loadResultsFile(file), (ResultLines{"如果x为正数：", "→因此x大约是1.41或1.42。"}));
+    EXPECT_EQ(loadResultsFile(file), (ResultText{"如果x为正数：", "→因此x大约是1.41或1.42。"}));
     saveResultsFile(file, {});
     EXPECT_EQ(contents(file), "");
     EXPECT_TRUE(loadResultsFile(file).empty());
