@@ -4,20 +4,6 @@
 #include <cstring>
 
 namespace vantrel {
-namespace {
-
-// The number of lines fromText makes of `text`, so that their ends are stored without the
-// spare room, and the copying, of a growing vector.
-std::size_t lineCount(std::string_view text) {
-    std::size_t ends = 0;
-    for (std::size_t at = 0; at < text.size(); ++at)
-        ends += text[at] == '\n' || (text[at] == '\r' && (at + 1 == text.size() || text[at + 1] != '\n'));
-    const bool lastLineEnded = !text.empty() && (text.back() == '\n' || text.back() == '\r');
-    return ends + (text.empty() || lastLineEnded ? 0 : 1);
-}
-
-} // namespace
-
 ResultText::ResultText(const std::vector<std::string>& lines) {
     std::size_t size = 0;
     for (const std::string& line : lines)
@@ -33,28 +19,33 @@ ResultText::ResultText(std::initializer_list<std::string_view> lines) {
         push_back(line);
 }
 
-ResultText ResultText::fromText(std::string text) {
+ResultText ResultText::fromText(std::string_view text) {
     ResultText result;
-    result.ends_.reserve(lineCount(text));
-    // Each line moves back over the line ends before it, within the one buffer: no second
-    // copy of a text that may be hundreds of megabytes.
-    char* const bytes = text.data();
-    const std::size_t size = text.size();
-    std::size_t kept = 0;
-    std::size_t at = 0;
-    while (at < size) {
-        std::size_t end = at;
-        while (end < size && bytes[end] != '\r' && bytes[end] != '\n')
-            ++end;
-        if (kept != at) std::memmove(bytes + kept, bytes + at, end - at);
-        kept += end - at;
-        result.ends_.push_back(kept);
-        if (end == size) break;
-        at = end + (bytes[end] == '\r' && end + 1 < size && bytes[end + 1] == '\n' ? 2 : 1);
-    }
-    text.resize(kept);
-    result.text_ = std::move(text);
+    result.reserve(text.size(), static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    result.appendText(text);
     return result;
+}
+
+void ResultText::appendText(std::string_view text) {
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    const auto next = [end](const char* from, char byte) {
+        const void* found = std::memchr(from, byte, static_cast<std::size_t>(end - from));
+        return found ? static_cast<const char*>(found) : end;
+    };
+    // The next CR and the next LF are each looked for with memchr and kept until passed:
+    // a file's lines end in one or both, and this reads each byte about once.
+    const char* cr = next(at, '\r');
+    const char* lf = next(at, '\n');
+    while (at < end) {
+        if (cr < at) cr = next(at, '\r');
+        if (lf < at) lf = next(at, '\n');
+        const char* const lineEnd = std::min(cr, lf);
+        text_.append(at, lineEnd);
+        ends_.push_back(text_.size());
+        if (lineEnd == end) break;
+        at = lineEnd + (*lineEnd == '\r' && lineEnd + 1 < end && lineEnd[1] == '\n' ? 2 : 1);
+    }
 }
 
 std::string_view ResultText::operator[](std::size_t line) const {
@@ -95,12 +86,18 @@ void ResultText::append(const ResultText& more) {
 }
 
 void ResultText::append(ResultText&& more) {
-    if (empty()) {
-        *this = std::move(more);
-        more.clear();
+    if (more.size() <= size()) {
+        append(static_cast<const ResultText&>(more));
         return;
     }
-    append(static_cast<const ResultText&>(more));
+    // A file added after a few reports: putting those before the file's lines, in the room
+    // its buffers were made with, costs less than copying all of its lines after them.
+    more.text_.insert(0, text_);
+    for (std::uint64_t& end : more.ends_)
+        end += text_.size();
+    more.ends_.insert(more.ends_.begin(), ends_.begin(), ends_.end());
+    *this = std::move(more);
+    more.clear();
 }
 
 void ResultText::clear() {

@@ -21,8 +21,8 @@ class ResultText {
     ResultText(std::initializer_list<std::string_view> lines);
 
     // The lines of a text in which CR LF, a lone CR and a lone LF each end a line; a last
-    // line without an end still counts. The text's buffer is taken over, not copied.
-    static ResultText fromText(std::string text);
+    // line without an end still counts.
+    static ResultText fromText(std::string_view text);
 
     std::size_t size() const { return ends_.size(); }
     bool empty() const { return ends_.empty(); }
@@ -41,8 +41,15 @@ class ResultText {
     std::string between(Place from, Place to) const;
 
     void push_back(std::string_view line);
+    // Adds the lines of `text` as fromText reads them. A text given in pieces must not be
+    // cut between the CR and the LF of a line end.
+    void appendText(std::string_view text);
+    void reserve(std::size_t textBytes, std::size_t lines) {
+        text_.reserve(textBytes);
+        ends_.reserve(lines);
+    }
     void append(const ResultText& more);
-    // Takes over the buffer of `more` when this text is empty.
+    // Takes over the buffers of `more` when it holds more lines than this text.
     void append(ResultText&& more);
     void clear();
 

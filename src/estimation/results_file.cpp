@@ -30,23 +30,25 @@ std::string resultsFileBytes(const ResultText& lines) {
 
 ResultText resultsFileLines(std::string_view bytes, Progress& progress) {
     bytes = bytes.substr(0, bytes.find('\0'));
-    // Converted a piece at a time so that a large file reports its progress. GBK trail bytes
-    // start at 0x40, so no CR or LF is ever half of a character: a piece that ends after a
-    // line feed ends between characters, and the line ends can be found after the conversion.
+    // Converted and split a piece at a time, so that a large file reports its progress and
+    // no second copy of its whole text is made. GBK trail bytes start at 0x40, so no CR or
+    // LF is ever half of a character: a piece that ends after a line feed ends between
+    // characters and after a whole line end.
     constexpr std::size_t kPiece = 1 << 22;
-    std::string text;
-    // Room for Chinese, two bytes in GBK and three in UTF-8, so that the text is not copied
-    // as it grows; pages that are never written cost no memory.
-    text.reserve(bytes.size() + bytes.size() / 2);
+    ResultText lines;
+    // Room for Chinese, two bytes in GBK and three in UTF-8, and for a line at each line
+    // feed, so that nothing is copied as it grows; pages never written cost no memory.
+    lines.reserve(bytes.size() + bytes.size() / 2,
+                  static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     std::size_t done = 0;
     while (done < bytes.size()) {
         progress.reach(done, bytes.size());
         std::size_t end = bytes.find('\n', std::min(done + kPiece, bytes.size()));
         end = end == std::string_view::npos ? bytes.size() : end + 1;
-        text += gbkToUtf8(bytes.substr(done, end - done));
+        lines.appendText(gbkToUtf8(bytes.substr(done, end - done)));
         done = end;
     }
-    return ResultText::fromText(std::move(text));
+    return lines;
 }
 
 void saveResultsFile(const std::string& path, const ResultText& lines, Progress& progress) {

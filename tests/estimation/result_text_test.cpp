@@ -37,10 +37,13 @@ TEST(ResultText, AppendingKeepsEveryLine) {
     text.append(ResultText::fromText("a\r\nb"));
     text.push_back("");
     text.append(ResultText{"c", "d\n"});
-    EXPECT_EQ(linesOf(text), (std::vector<std::string>{"a", "b", "", "c", "d\n"}));
-    EXPECT_EQ(text.back(), "d\n");
-    EXPECT_EQ(text.textSize(), 5u);
-    EXPECT_EQ(text, (ResultText{"a", "b", "", "c", "d\n"}));
+    // A file is read in pieces that end after a line feed.
+    text.appendText("e\r\n");
+    text.appendText("f\rg");
+    EXPECT_EQ(linesOf(text), (std::vector<std::string>{"a", "b", "", "c", "d\n", "e", "f", "g"}));
+    EXPECT_EQ(text.back(), "g");
+    EXPECT_EQ(text.textSize(), 8u);
+    EXPECT_EQ(text, (ResultText{"a", "b", "", "c", "d\n", "e", "f", "g"}));
     text.clear();
     EXPECT_TRUE(text.empty());
 }
