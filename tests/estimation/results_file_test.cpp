@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -118,6 +120,40 @@ TEST_F(ResultsFiles, SavedLinesLoadBack) {
     saveResultsFile(file, {});
     EXPECT_EQ(contents(file), "");
     EXPECT_TRUE(loadResultsFile(file).empty());
+}
+
+// Every report of a load's progress, and 取消 pressed at the `cancelAt`-th one.
+class RecordedProgress final : public Progress {
+  public:
+    explicit RecordedProgress(std::size_t cancelAt = 0) : cancelAt_(cancelAt) {}
+    void reach(std::uint64_t done, std::uint64_t total) override {
+        parts.push_back(total == 0 ? 1.0 : static_cast<double>(done) / static_cast<double>(total));
+        if (parts.size() == cancelAt_) throw Cancelled();
+    }
+    std::vector<double> parts;
+
+  private:
+    std::size_t cancelAt_;
+};
+
+// A large file reports its progress while its bytes are read and while they are converted,
+// and 取消 at any report ends the load without lines.
+TEST_F(ResultsFiles, ALargeLoadReportsItsProgressAndCanBeCancelled) {
+    const std::string file = path("large.rtresult");
+    const std::vector<std::string> lines(100'000,
+                                         "→又因为1.41^2=1.9881<2，1.42^2=2.0164>2，所以1.41<x<1.42。");
+    saveResultsFile(file, lines);
+    RecordedProgress whole;
+    const ResultText loaded = loadResultsFile(file, whole);
+    EXPECT_EQ(loaded.size(), lines.size());
+    EXPECT_EQ(loaded.back(), lines.back());
+    ASSERT_GE(whole.parts.size(), 3u);
+    EXPECT_TRUE(std::is_sorted(whole.parts.begin(), whole.parts.end()));
+    EXPECT_GT(whole.parts.back(), 0.5); // the conversion reports too
+    for (const std::size_t at : {std::size_t{1}, whole.parts.size()}) {
+        RecordedProgress cancelled(at);
+        EXPECT_THROW(loadResultsFile(file, cancelled), Cancelled) << "at report " << at;
+    }
 }
 
 TEST_F(ResultsFiles, ANamedPipeIsNeitherReadNorReplaced) {
