@@ -56,12 +56,12 @@ std::string benchFolder() {
     return folder.path;
 }
 
-enum class Contents { Reports, ShortLines };
+enum class Contents { Reports, ShortLines, OneLongLine };
 
 // The file is written piece by piece, so that making it adds nothing to the peak of a read.
 std::string resultsFile(Contents contents) {
-    const std::string path =
-        benchFolder() + (contents == Contents::Reports ? "/reports.rtresult" : "/short-lines.rtresult");
+    const char* const names[] = {"/reports.rtresult", "/short-lines.rtresult", "/one-line.rtresult"};
+    const std::string path = benchFolder() + names[static_cast<int>(contents)];
     if (std::filesystem::exists(path)) return path;
     std::ofstream out(path, std::ios::binary);
     if (contents == Contents::Reports) {
@@ -70,6 +70,10 @@ std::string resultsFile(Contents contents) {
                                    resultsFileBytes(estimateRoot({"-10", "3", "0.0001"}));
         for (std::size_t written = 0; written + report.size() <= 200'000'000; written += report.size())
             out << report;
+    } else if (contents == Contents::OneLongLine) {
+        const std::string digits(1 << 20, '7');
+        for (int piece = 0; piece < 200; ++piece)
+            out << digits;
     } else {
         std::string piece;
         for (int line = 0; line < 10'000'000; ++line) {
@@ -122,7 +126,8 @@ void reportFigures(benchmark::State& state, const EstimationSession& session, do
     state.counters["peak_per_file_byte"] = peakMegabytes() * 1e6 / fileBytes;
 }
 
-// 读取 (arg 0: the reports, 1: the short lines), until the area has painted what it shows.
+// 读取 (arg 0: the reports, 1: the short lines, 2: one line of 200 MB), until the area has
+// painted what it shows.
 void BM_ReadResultsFile(benchmark::State& state) {
     EstimationSession session(static_cast<Contents>(state.range(0)));
     const double start = residentMegabytes();
@@ -132,7 +137,7 @@ void BM_ReadResultsFile(benchmark::State& state) {
     }
     reportFigures(state, session, start);
 }
-BENCHMARK(BM_ReadResultsFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ReadResultsFile)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // 添加 after the report of one estimation.
 void BM_AppendResultsFile(benchmark::State& state) {

@@ -26,7 +26,8 @@ ResultText ResultText::fromText(std::string_view text) {
     return result;
 }
 
-void ResultText::appendText(std::string_view text) {
+void ResultText::appendText(std::string_view text, bool continuesLastLine) {
+    continuesLastLine = continuesLastLine && !empty();
     const char* at = text.data();
     const char* const end = at + text.size();
     const auto next = [end](const char* from, char byte) {
@@ -42,7 +43,11 @@ void ResultText::appendText(std::string_view text) {
         if (lf < at) lf = next(at, '\n');
         const char* const lineEnd = std::min(cr, lf);
         text_.append(at, lineEnd);
-        ends_.push_back(text_.size());
+        if (continuesLastLine)
+            ends_.back() = text_.size();
+        else
+            ends_.push_back(text_.size());
+        continuesLastLine = false;
         if (lineEnd == end) break;
         at = lineEnd + (*lineEnd == '\r' && lineEnd + 1 < end && lineEnd[1] == '\n' ? 2 : 1);
     }

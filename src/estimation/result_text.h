@@ -41,9 +41,10 @@ class ResultText {
     std::string between(Place from, Place to) const;
 
     void push_back(std::string_view line);
-    // Adds the lines of `text` as fromText reads them. A text given in pieces must not be
-    // cut between the CR and the LF of a line end.
-    void appendText(std::string_view text);
+    // Adds the lines of `text` as fromText reads them; with `continuesLastLine`, its first
+    // line is the rest of this text's last line. A text given in pieces must not be cut
+    // between the CR and the LF of a line end.
+    void appendText(std::string_view text, bool continuesLastLine = false);
     void reserve(std::size_t textBytes, std::size_t lines) {
         text_.reserve(textBytes);
         ends_.reserve(lines);

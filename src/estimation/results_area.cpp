@@ -133,9 +133,10 @@ ResultsArea::ViewLine ResultsArea::moved(ViewLine from, long long by) const {
 }
 
 void ResultsArea::updateScrollRange() {
-    // From the end back, as many view lines as fill the area; only those rows are laid out.
+    // From the end back, as many view lines as fill the area below its margin; only those
+    // rows are laid out.
     lastTop_ = {};
-    qreal room = viewport()->height();
+    qreal room = viewport()->height() - kMargin - 1;
     for (std::size_t row = rows_.size(); row > 0 && room > 0; --row) {
         const auto layout = layOut(row - 1);
         for (int line = layout->lineCount() - 1; line >= 0; --line) {

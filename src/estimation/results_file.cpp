@@ -31,21 +31,27 @@ std::string resultsFileBytes(const ResultText& lines) {
 ResultText resultsFileLines(std::string_view bytes, Progress& progress) {
     bytes = bytes.substr(0, bytes.find('\0'));
     // Converted and split a piece at a time, so that a large file reports its progress and
-    // no second copy of its whole text is made. GBK trail bytes start at 0x40, so no CR or
-    // LF is ever half of a character: a piece that ends after a line feed ends between
-    // characters and after a whole line end.
+    // no second copy of its whole text is made. A piece ends after a byte below 0x40 other
+    // than CR: no GBK character has such a byte as its second, so the cut falls between
+    // characters, and no CR LF is cut in two. Report lines hold digits, so pieces are cut
+    // near their size even within a file of one long line.
     constexpr std::size_t kPiece = 1 << 22;
+    const auto pieceEnd = [bytes](std::size_t from) {
+        for (std::size_t at = from; at < bytes.size(); ++at)
+            if (static_cast<unsigned char>(bytes[at]) < 0x40 && bytes[at] != '\r') return at + 1;
+        return bytes.size();
+    };
     ResultText lines;
     // Room for Chinese, two bytes in GBK and three in UTF-8, and for a line at each line
     // feed, so that nothing is copied as it grows; pages never written cost no memory.
     lines.reserve(bytes.size() + bytes.size() / 2,
                   static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
+    bool lineOpen = false;
+    for (std::size_t done = 0; done < bytes.size();) {
         progress.reach(done, bytes.size());
-        std::size_t end = bytes.find('\n', std::min(done + kPiece, bytes.size()));
-        end = end == std::string_view::npos ? bytes.size() : end + 1;
-        lines.appendText(gbkToUtf8(bytes.substr(done, end - done)));
+        const std::size_t end = pieceEnd(std::min(done + kPiece, bytes.size()));
+        lines.appendText(gbkToUtf8(bytes.substr(done, end - done)), lineOpen);
+        lineOpen = bytes[end - 1] != '\n';
         done = end;
     }
     return lines;

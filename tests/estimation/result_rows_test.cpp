@@ -29,6 +29,41 @@ TEST(ResultRows, ALineShowsARowMoreForEachLineFeed) {
         EXPECT_EQ(rows.firstRowOf(line), row) << "line " << line;
 }
 
+// A line too long to lay out at once shows in rows of at most kMaxRowBytes, cut between
+// characters; the rows together are the line.
+TEST(ResultRows, ALongLineShowsInRowsOfBoundedSize) {
+    constexpr std::size_t kMax = ResultRows::kMaxRowBytes;
+    const std::string chinese = "因为"; // three bytes a character
+    std::string longLine;
+    while (longLine.size() < 2 * kMax + 100)
+        longLine += chinese;
+    const std::string digits(kMax, '9');
+    const ResultText text{"a", longLine, digits, digits + "9", "x^2=2.\n" + digits + "99"};
+    ResultRows rows;
+    rows.extend(text);
+    ASSERT_EQ(rows.size(), 1u + 3u + 1u + 2u + 3u);
+    const struct {
+        std::size_t line;
+        std::size_t firstRow;
+        std::size_t rows;
+    } cases[] = {{0, 0, 1}, {1, 1, 3}, {2, 4, 1}, {3, 5, 2}, {4, 7, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("line " + std::to_string(c.line));
+        EXPECT_EQ(rows.firstRowOf(c.line), c.firstRow);
+        std::string joined;
+        for (std::size_t row = c.firstRow; row < c.firstRow + c.rows; ++row) {
+            EXPECT_EQ(rows.lineOf(row), c.line);
+            const std::string_view shown = rows.rowText(text, row);
+            EXPECT_LE(shown.size(), kMax);
+            // Each row begins with a whole character.
+            EXPECT_TRUE(shown.empty() || (static_cast<unsigned char>(shown[0]) & 0xC0) != 0x80);
+            if (row > c.firstRow && c.line == 4 && row == c.firstRow + 1) joined += '\n';
+            joined += shown;
+        }
+        EXPECT_EQ(joined, text[c.line]);
+    }
+}
+
 TEST(ResultRows, ExtendingCountsOnlyTheNewLines) {
     ResultText text{"x^2=2.\n"};
     ResultRows rows;

@@ -37,13 +37,14 @@ TEST(ResultText, AppendingKeepsEveryLine) {
     text.append(ResultText::fromText("a\r\nb"));
     text.push_back("");
     text.append(ResultText{"c", "d\n"});
-    // A file is read in pieces that end after a line feed.
-    text.appendText("e\r\n");
-    text.appendText("f\rg");
-    EXPECT_EQ(linesOf(text), (std::vector<std::string>{"a", "b", "", "c", "d\n", "e", "f", "g"}));
-    EXPECT_EQ(text.back(), "g");
-    EXPECT_EQ(text.textSize(), 8u);
-    EXPECT_EQ(text, (ResultText{"a", "b", "", "c", "d\n", "e", "f", "g"}));
+    // A file is read in pieces, cut within a line where it can be.
+    text.appendText("e\r\nf");
+    text.appendText("");
+    text.appendText("g\rh", true);
+    EXPECT_EQ(linesOf(text), (std::vector<std::string>{"a", "b", "", "c", "d\n", "e", "fg", "h"}));
+    EXPECT_EQ(text.back(), "h");
+    EXPECT_EQ(text.textSize(), 9u);
+    EXPECT_EQ(text, (ResultText{"a", "b", "", "c", "d\n", "e", "fg", "h"}));
     text.clear();
     EXPECT_TRUE(text.empty());
 }

@@ -65,6 +65,25 @@ TEST(ResultsFileLines, SplitAtEveryKindOfLineEnd) {
         EXPECT_EQ(resultsFileLines(c.bytes), c.lines) << c.name;
 }
 
+// A large file is converted in pieces of a few megabytes, cut within a line where it can be.
+TEST(ResultsFileLines, LinesLongerThanAPieceReadWhole) {
+    const std::size_t megabytes = 5 << 20;
+    std::string digitsAndChinese;
+    while (digitsAndChinese.size() < megabytes)
+        digitsAndChinese += "1\xD2\xF2";
+    const std::string letters(megabytes, 'a');
+    const std::string bytes = digitsAndChinese + "\r\n" + letters + "\r\n\r\n" + std::string(megabytes, '7');
+    std::string utf8;
+    while (utf8.size() < digitsAndChinese.size() / 3 * 4)
+        utf8 += "1因";
+    const ResultText lines = resultsFileLines(bytes);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_TRUE(lines[0] == utf8);
+    EXPECT_TRUE(lines[1] == letters);
+    EXPECT_EQ(lines[2], "");
+    EXPECT_EQ(lines[3].size(), megabytes);
+}
+
 TEST(ResultsFileLines, AReportWrittenAsTwelveLinesReadsBackAsThirteen) {
     const ResultText report = estimateRoot({"2", "2", "0.1"});
     ASSERT_EQ(report.size(), 12u);
