@@ -1,5 +1,6 @@
 #include "estimation/results_area.h"
 
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -45,9 +46,39 @@ QAction* addMenuItem(QMenu& menu, const char* name, const char* icon, const char
     return item;
 }
 
+// What a screen reader sees: read-only multi-line text, as a text field's, whose value is
+// the rows in sight; all of a text of millions of lines is more than anyone can listen to.
+class AccessibleResults : public QAccessibleWidget {
+  public:
+    explicit AccessibleResults(ResultsArea* area) : QAccessibleWidget(area, QAccessible::EditableText) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        state.multiLine = true;
+        return state;
+    }
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Value) return static_cast<const ResultsArea*>(widget())->textInSight();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* accessibleResultsFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String(ResultsArea::staticMetaObject.className()) && object &&
+        object->isWidgetType())
+        return new AccessibleResults(static_cast<ResultsArea*>(object));
+    return nullptr;
+}
+
 } // namespace
 
 ResultsArea::ResultsArea(QWidget* parent) : QAbstractScrollArea(parent) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(accessibleResultsFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::StrongFocus);
@@ -84,6 +115,18 @@ QString ResultsArea::rowText(std::size_t row) const {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+QString ResultsArea::textInSight() const {
+    QStringList rows;
+    qreal y = 0;
+    for (std::size_t row = top_.row; row < rows_.size() && y < viewport()->height(); ++row) {
+        const auto layout = layOut(row);
+        if (row == top_.row) y = firstRowTop(*layout);
+        rows << layout->text();
+        y += heightOf(*layout);
+    }
+    return rows.join(QLatin1Char('\n'));
+}
+
 std::unique_ptr<QTextLayout> ResultsArea::layOut(std::size_t row) const {
     auto layout = std::make_unique<QTextLayout>(rowText(row), font());
     QTextOption option;
@@ -101,6 +144,12 @@ std::unique_ptr<QTextLayout> ResultsArea::layOut(std::size_t row) const {
     }
     layout->endLayout();
     return layout;
+}
+
+qreal ResultsArea::firstRowTop(const QTextLayout& topRow) const {
+    // Only the very top of the text stands below the margin, as in a plain text field.
+    if (top_.row == 0 && top_.line == 0) return kMargin;
+    return -topRow.lineAt(std::min(top_.line, topRow.lineCount() - 1)).y();
 }
 
 int ResultsArea::lineCountOf(std::size_t row) const {
@@ -172,10 +221,10 @@ void ResultsArea::paintEvent(QPaintEvent* event) {
     painter.setPen(palette().text().color());
     const Spot from = std::min(anchor_, caret_);
     const Spot to = std::max(anchor_, caret_);
-    qreal y = top_.row == 0 && top_.line == 0 ? kMargin : 0;
+    qreal y = 0;
     for (std::size_t row = top_.row; row < rows_.size() && y < viewport()->height(); ++row) {
         const auto layout = layOut(row);
-        if (row == top_.row) y -= layout->lineAt(std::min(top_.line, layout->lineCount() - 1)).y();
+        if (row == top_.row) y = firstRowTop(*layout);
         QList<QTextLayout::FormatRange> selection;
         if (hasSelection() && from.row <= row && row <= to.row) {
             // A selection that goes on past the row's end takes its line end too.
@@ -195,10 +244,10 @@ void ResultsArea::paintEvent(QPaintEvent* event) {
 ResultsArea::Spot ResultsArea::spotAt(QPoint at) const {
     // Held within the area, so that a drag far beyond it looks at the rows in sight only.
     const qreal atY = std::clamp(at.y(), 0, std::max(0, viewport()->height() - 1));
-    qreal y = top_.row == 0 && top_.line == 0 ? kMargin : 0;
+    qreal y = 0;
     for (std::size_t row = top_.row; row < rows_.size(); ++row) {
         const auto layout = layOut(row);
-        if (row == top_.row) y -= layout->lineAt(std::min(top_.line, layout->lineCount() - 1)).y();
+        if (row == top_.row) y = firstRowTop(*layout);
         const bool lastRow = row + 1 == rows_.size();
         if (atY < y + heightOf(*layout) || lastRow) {
             for (int index = 0; index < layout->lineCount(); ++index) {
@@ -218,10 +267,10 @@ std::size_t ResultsArea::lineAt(QPoint at) const {
 
 QRect ResultsArea::showRow(std::size_t row) {
     const auto rowTop = [this, row]() -> std::optional<qreal> {
-        qreal y = top_.row == 0 && top_.line == 0 ? kMargin : 0;
+        qreal y = 0;
         for (std::size_t shown = top_.row; shown <= row && y < viewport()->height(); ++shown) {
             const auto layout = layOut(shown);
-            if (shown == top_.row) y -= layout->lineAt(top_.line).y();
+            if (shown == top_.row) y = firstRowTop(*layout);
             if (shown == row)
                 return y >= 0 && y + layout->lineAt(0).height() <= viewport()->height()
                            ? std::optional<qreal>(y)

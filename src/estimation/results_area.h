@@ -37,6 +37,8 @@ class ResultsArea : public QAbstractScrollArea {
     QString rowText(std::size_t row) const;
     // The row at the top of the area.
     std::size_t topRow() const { return top_.row; }
+    // The rows at least partly in sight, joined by line feeds.
+    QString textInSight() const;
     // The line shown at `at` (viewport pixels); below the text, the last line.
     std::size_t lineAt(QPoint at) const;
     // Scrolls as little as needed to show the start of row `row`, and gives where its first
@@ -77,6 +79,9 @@ class ResultsArea : public QAbstractScrollArea {
 
     std::unique_ptr<QTextLayout> layOut(std::size_t row) const;
     int lineCountOf(std::size_t row) const;
+    // Where the top row, laid out as `topRow`, begins in viewport pixels: above the area when
+    // the area shows it from one of its later lines.
+    qreal firstRowTop(const QTextLayout& topRow) const;
     // The view line `by` visual lines from `from`, held within the scroll range.
     ViewLine moved(ViewLine from, long long by) const;
     bool isBefore(ViewLine a, ViewLine b) const { return a.row != b.row ? a.row < b.row : a.line < b.line; }

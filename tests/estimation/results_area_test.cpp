@@ -1,5 +1,6 @@
 #include "estimation/results_area.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -79,6 +80,17 @@ TEST_F(ResultsAreaTest, TheMenuCopiesAndSelectsAllAsATextFieldDoes) {
     press(QKeySequence::SelectAll);
     press(QKeySequence::Copy);
     EXPECT_EQ(clipboard(), "c");
+}
+
+// A screen reader finds read-only text and hears the rows in sight.
+TEST_F(ResultsAreaTest, IsReadOnlyTextToAScreenReader) {
+    area->appendLines({"因为abc", "x^2=2.\n", "end"});
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(area);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::EditableText);
+    EXPECT_TRUE(accessible->state().readOnly);
+    EXPECT_TRUE(accessible->state().multiLine);
+    EXPECT_EQ(accessible->text(QAccessible::Value), "因为abc\nx^2=2.\n\nend");
 }
 
 // A line wider than the area wraps within its row, and the area scrolls through it a line
