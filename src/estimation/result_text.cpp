@@ -85,7 +85,8 @@ void ResultText::push_back(std::string_view line) {
 void ResultText::append(const ResultText& more) {
     const std::uint64_t shift = text_.size();
     text_ += more.text_;
-    ends_.reserve(ends_.size() + more.ends_.size());
+    // No reserve for the exact size: that would copy every end at each estimation's dozen
+    // lines, where growing by doubling copies each about once.
     for (const std::uint64_t end : more.ends_)
         ends_.push_back(shift + end);
 }

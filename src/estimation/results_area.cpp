@@ -347,6 +347,13 @@ void ResultsArea::mouseMoveEvent(QMouseEvent* event) {
     viewport()->update();
 }
 
+void ResultsArea::mouseReleaseEvent(QMouseEvent* event) {
+    // The desktop's selection clipboard gets what the mouse selected, as from a text field.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (event->button() == Qt::LeftButton && hasSelection() && clipboard->supportsSelection())
+        clipboard->setText(selectedText(), QClipboard::Selection);
+}
+
 void ResultsArea::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || rows_.size() == 0) return;
     const Spot at = spotAt(event->position().toPoint());
