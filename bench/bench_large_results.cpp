@@ -1,8 +1,9 @@
 // Results files near the size limit, read through the estimation window into its results area:
-// a 200 MB file of reports, and a file of 10,000,000 short lines. Then scrolling and painting
-// the area with those 10,000,000 lines in it.
+// a 200 MB file of reports, a file of 10,000,000 short lines and a file of one 200 MB line.
+// Then estimating, scrolling and painting with those 10,000,000 lines in the area.
 // Goals: reading or appending the 200 MB file within 3 s with a peak memory under 3 times the
-// file; with 10,000,000 lines, a scroll and its painting take no noticeable time.
+// file; with 10,000,000 lines, an estimation, a scroll and its painting take no noticeable
+// time.
 //
 // The peak resident size ("peak_MB") is the process's own: run one benchmark per process to
 // see a read's peak, e.g. --benchmark_filter=BM_ReadResultsFile/0.
@@ -154,6 +155,22 @@ void BM_AppendResultsFile(benchmark::State& state) {
     reportFigures(state, session, start);
 }
 BENCHMARK(BM_AppendResultsFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// With the 10,000,000 short lines read: an estimation's report added, which costs what the
+// report holds, not what the text holds.
+void BM_EstimateAfterTenMillionLines(benchmark::State& state) {
+    EstimationSession session(Contents::ShortLines);
+    session.form.readResults();
+    session.form.radicandField->setValue(QStringLiteral("2"));
+    session.form.indexField->setValue(QStringLiteral("2"));
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        session.form.onStartClicked();
+        QCoreApplication::processEvents();
+    }
+    state.counters["lines"] = static_cast<double>(session.form.results->lines().size());
+}
+BENCHMARK(BM_EstimateAfterTenMillionLines)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 // With the 10,000,000 short lines read: a jump of the scroll bar to one of ten places and the
 // painting of what then shows.
