@@ -35,13 +35,12 @@ class FixedFileDialogs final : public UserDialogs {
 // A results file of about 10 MB made of long reports with fine bounds.
 const std::string& tenMegabyteFile() {
     static const std::string path = [] {
-        const ResultLines report = estimateRoot({"2", "2", "0.000000000001"});
-        ResultLines lines;
+        const ResultText report = estimateRoot({"2", "2", "0.000000000001"});
+        ResultText lines;
         std::size_t bytes = 0;
         while (bytes < 10'000'000) {
-            for (const std::string& line : report)
-                bytes += line.size() + 2;
-            lines.insert(lines.end(), report.begin(), report.end());
+            bytes += report.textSize() + 2 * report.size();
+            lines.append(report);
         }
         const std::string file = "/tmp/vantrel-bench-" + std::to_string(::getpid()) + ".rtresult";
         saveResultsFile(file, lines);

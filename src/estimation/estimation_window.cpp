@@ -3,6 +3,7 @@
 #include "estimation/error_bound.h"
 #include "estimation/report_reading.h"
 #include "estimation/results_area.h"
+#include "estimation/results_file.h"
 #include "estimation/squeeze_estimation.h"
 #include "estimation/squeeze_picture_window.h"
 #include "ui/fonts.h"
@@ -161,12 +162,12 @@ void EstimationWindow::clearResults() {
 // ---- the picture of a report ---------------------------------------------------------------
 
 std::unique_ptr<QMenu> EstimationWindow::resultsMenu(QPoint at) {
-    std::unique_ptr<QMenu> menu(results->createStandardContextMenu(at));
+    std::unique_ptr<QMenu> menu = results->createContextMenu();
     menu->addSeparator();
     QAction* picture = menu->addAction(QStringLiteral("图示"));
     picture->setObjectName(QStringLiteral("squeezepicture"));
     picture->setEnabled(!readReports(results->lines()).empty());
-    const std::size_t line = lineInBlock(results->lines(), results->cursorForPosition(at).blockNumber());
+    const std::size_t line = results->lineAt(at);
     connect(picture, &QAction::triggered, this, command([this, line] { showSqueezePicture(line); }));
     return menu;
 }

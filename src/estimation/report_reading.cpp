@@ -116,7 +116,7 @@ double rootOn(LadderSide side, const Heading& heading) {
 }
 
 // The report whose separator is lines[first], if one begins there.
-std::optional<SqueezeReport> readReportAt(const std::vector<std::string>& lines, std::size_t first) {
+std::optional<SqueezeReport> readReportAt(const ResultText& lines, std::size_t first) {
     if (first + 1 >= lines.size()) return std::nullopt;
     const auto heading = readHeading(lines[first + 1]);
     if (!heading) return std::nullopt;
@@ -128,7 +128,7 @@ std::optional<SqueezeReport> readReportAt(const std::vector<std::string>& lines,
     // A head or an end line closes the ladder, so the next step line begins a new one.
     bool open = false;
     for (; at < lines.size(); ++at) {
-        const std::string& line = lines[at];
+        const std::string_view line = lines[at];
         if (isPartHead(line) || isEndLine(line)) {
             open = false;
             continue;
@@ -148,7 +148,7 @@ std::optional<SqueezeReport> readReportAt(const std::vector<std::string>& lines,
 
 } // namespace
 
-std::vector<SqueezeReport> readReports(const std::vector<std::string>& lines) {
+std::vector<SqueezeReport> readReports(const ResultText& lines) {
     std::vector<SqueezeReport> reports;
     std::size_t at = 0;
     while (at < lines.size()) {
@@ -170,15 +170,6 @@ const SqueezeReport* reportAt(const std::vector<SqueezeReport>& reports, std::si
         return report.firstLine <= line && line < report.endLine;
     });
     return holding != reports.end() ? &*holding : &reports.back();
-}
-
-std::size_t lineInBlock(const std::vector<std::string>& lines, int block) {
-    long long shown = 0;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        shown += 1 + std::count(lines[i].begin(), lines[i].end(), '\n');
-        if (block < shown) return i;
-    }
-    return lines.size();
 }
 
 } // namespace vantrel

@@ -4,6 +4,7 @@
 // "所以-K>x>-J。".
 #pragma once
 
+#include "estimation/result_text.h"
 #include "estimation/squeeze_ladder.h"
 
 #include <cstddef>
@@ -29,14 +30,10 @@ struct SqueezeReport {
 // Every report in the lines, in order. A report is a separator line, a heading (with its line
 // feed, or followed by the empty line it becomes in a file) and at least one step line; it
 // ends at the first line that does not belong to it. Text that is no report is passed over.
-std::vector<SqueezeReport> readReports(const std::vector<std::string>& lines);
+std::vector<SqueezeReport> readReports(const ResultText& lines);
 
 // The report that holds line `line`, or the last one when none does; nullptr when there is no
 // report at all.
 const SqueezeReport* reportAt(const std::vector<SqueezeReport>& reports, std::size_t line);
-
-// The line that the results area shows in display block `block`. A line holding line feeds
-// (a report heading holds one) takes a block more for each. Past the end: lines.size().
-std::size_t lineInBlock(const std::vector<std::string>& lines, int block);
 
 } // namespace vantrel

@@ -3,33 +3,31 @@
 #pragma once
 
 #include "common/progress.h"
+#include "estimation/result_text.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace vantrel {
 
-using ResultLines = std::vector<std::string>;
-
 // The file's bytes: each line in GBK followed by CR LF. A line's own line feed (a report
 // heading has one) is kept, so that line reads back as two.
-std::string resultsFileBytes(const ResultLines& lines);
+std::string resultsFileBytes(const ResultText& lines);
 
 // The lines of a file's bytes. A last line without an end still counts; a byte 0 ends the
 // text; bytes that are not GBK become U+FFFD.
-ResultLines resultsFileLines(std::string_view bytes);
+ResultText resultsFileLines(std::string_view bytes, Progress& progress = noProgress());
 
 // Replaces the file all at once. Throws Failure("Cannot create file "<path>". <reason>");
 // the old file is then left as it was.
-void saveResultsFile(const std::string& path, const ResultLines& lines, Progress& progress = noProgress());
+void saveResultsFile(const std::string& path, const ResultText& lines, Progress& progress = noProgress());
 
 // The largest results file read or appended.
 inline constexpr std::uint64_t kMaxResultsFileBytes = 256ull * 1024 * 1024;
 
 // Throws Failure("Cannot open file "<path>". <reason>"), or a Warning for a file larger than
 // kMaxResultsFileBytes.
-ResultLines loadResultsFile(const std::string& path, Progress& progress = noProgress());
+ResultText loadResultsFile(const std::string& path, Progress& progress = noProgress());
 
 } // namespace vantrel

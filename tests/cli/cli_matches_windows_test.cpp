@@ -5,6 +5,7 @@
 #include "common/file_io.h"
 #include "estimation/estimation_window.h"
 #include "estimation/results_area.h"
+#include "estimation/results_file.h"
 #include "recorder/recorder_window.h"
 #include "run_cli.h"
 #include "support/file_bytes.h"
@@ -129,8 +130,8 @@ TEST_F(CliMatchesWindows, EstimatesGiveTheResultsTextOrItsFileBytes) {
         const std::size_t boxes = app.dialogs.shown.size();
         click(estimation.startButton);
         std::string text;
-        for (const std::string& line : estimation.results->lines())
-            text += line + "\n";
+        for (const std::string_view line : estimation.results->lines())
+            (text += line) += "\n";
         const Outcome window = shownByWindow(app, boxes, text);
         const std::string name = c[0] + " " + c[1] + " " + c[2];
         const Outcome cli = run({"estimate", c[0], c[1], c[2]});

@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <QTextBlock>
 #include <gtest/gtest.h>
 
 namespace vantrel {
@@ -62,7 +61,7 @@ class EstimationWindowTest : public ::testing::Test {
         app.dialogs.fileAnswers.push_back(answer);
         trigger(&estimation, item);
     }
-    const ResultLines& lines() const { return estimation.results->lines(); }
+    const ResultText& lines() const { return estimation.results->lines(); }
 };
 
 TEST_F(EstimationWindowTest, OpensWithTheRadicandFocusedAndTheDefaults) {
@@ -76,7 +75,9 @@ TEST_F(EstimationWindowTest, OpensWithTheRadicandFocusedAndTheDefaults) {
     EXPECT_EQ(estimation.boundField->text(), "0.1");
     EXPECT_EQ(estimation.boundCaption->text(), "误差小于");
     EXPECT_TRUE(estimation.boundCaption->isReadOnly());
-    EXPECT_TRUE(estimation.results->isReadOnly());
+    // Typing into the results changes nothing.
+    type(estimation.results, "7\b");
+    EXPECT_TRUE(lines().empty());
     EXPECT_EQ(estimation.results->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(estimation.results->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(estimation.results->width(), 577);
@@ -114,8 +115,10 @@ TEST_F(EstimationWindowTest, EachStartAppendsOneReport) {
     EXPECT_EQ(lines()[1], "x^2=2.\n");
     EXPECT_EQ(lines()[11], "→因此x大约是-1.41或-1.42。");
     // The heading's own line feed shows as an empty line.
-    EXPECT_EQ(estimation.results->document()->blockCount(), 13);
-    EXPECT_TRUE(estimation.results->toPlainText().startsWith(kSeparator + "\nx^2=2.\n\n如果x为正数："));
+    EXPECT_EQ(estimation.results->rowCount(), 13u);
+    const QStringList firstRows{estimation.results->rowText(0), estimation.results->rowText(1),
+                                estimation.results->rowText(2), estimation.results->rowText(3)};
+    EXPECT_EQ(firstRows, (QStringList{kSeparator, "x^2=2.", "", "如果x为正数："}));
 
     click(estimation.startButton);
     EXPECT_EQ(lines().size(), 24u);
@@ -129,9 +132,9 @@ TEST_F(EstimationWindowTest, ANewReportIsShownFromItsSeparator) {
     QCoreApplication::processEvents();
     ResultsArea& area = *estimation.results;
     EXPECT_GT(area.verticalScrollBar()->value(), 0);
-    const QTextBlock top = area.cursorForPosition(QPoint(4, 4)).block();
-    EXPECT_EQ(top.blockNumber(), 13); // the second report's separator
-    EXPECT_EQ(top.text(), kSeparator);
+    EXPECT_EQ(area.topRow(), 13u); // the second report's separator
+    EXPECT_EQ(area.rowText(area.topRow()), kSeparator);
+    EXPECT_EQ(area.lineAt(QPoint(4, 4)), 12u);
 }
 
 TEST_F(EstimationWindowTest, FailuresAndWarningsAppendNothing) {
@@ -269,7 +272,7 @@ TEST_F(EstimationWindowTest, SavingWritesTwelveLinesThatReadBackAsThirteen) {
     // Read replaces: a second read leaves one copy.
     withFile("reading", saved);
     EXPECT_EQ(lines().size(), 13u);
-    EXPECT_EQ(estimation.results->document()->blockCount(), 13);
+    EXPECT_EQ(estimation.results->rowCount(), 13u);
 }
 
 TEST_F(EstimationWindowTest, AddingTwiceAppendsTwoCopiesAfterThePresentText) {
@@ -281,7 +284,7 @@ TEST_F(EstimationWindowTest, AddingTwiceAppendsTwoCopiesAfterThePresentText) {
     ASSERT_EQ(lines().size(), 16u);
     EXPECT_EQ(lines()[12], "因为");
     EXPECT_EQ(lines()[15], "last line without an end");
-    EXPECT_EQ(estimation.results->document()->blockCount(), 17);
+    EXPECT_EQ(estimation.results->rowCount(), 17u);
     EXPECT_TRUE(app.dialogs.shown.empty());
 }
 
@@ -290,8 +293,8 @@ TEST_F(EstimationWindowTest, EmptyLinesStayVisibleWhenMoreAreAdded) {
     write(blank, "\r\n");
     withFile("adding", blank);
     withFile("adding", blank);
-    EXPECT_EQ(lines(), (ResultLines{"", ""}));
-    EXPECT_EQ(estimation.results->document()->blockCount(), 2);
+    EXPECT_EQ(lines(), (ResultText{"", ""}));
+    EXPECT_EQ(estimation.results->rowCount(), 2u);
 }
 
 TEST_F(EstimationWindowTest, AFileThatCannotBeReadLeavesTheResultsAsTheyWere) {
@@ -330,7 +333,7 @@ TEST_F(EstimationWindowTest, SavingAnEmptyTextWritesAnEmptyFileAndClearingEmptie
     estimate("2", "2");
     trigger(&estimation, "clearing");
     EXPECT_TRUE(lines().empty());
-    EXPECT_TRUE(estimation.results->toPlainText().isEmpty());
+    EXPECT_EQ(estimation.results->rowCount(), 0u);
     const QString saved = file("empty.rtresult");
     withFile("saving", saved);
     EXPECT_TRUE(QFile::exists(saved));

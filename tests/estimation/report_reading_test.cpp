@@ -63,7 +63,7 @@ TEST(ReportReading, NegativeOddExampleGivesOneNegativeLadder) {
 // In a file the heading's own line feed becomes an empty line after it.
 TEST(ReportReading, AReportReadFromAResultsFileReadsTheSame) {
     const Lines written = estimateRoot({"10", "3", "0.1"});
-    const Lines read = resultsFileLines(resultsFileBytes(written));
+    const ResultText read = resultsFileLines(resultsFileBytes(written));
     ASSERT_EQ(read[2], "");
     const auto fromText = readReports(written);
     const auto fromFile = readReports(read);
@@ -159,18 +159,6 @@ TEST(ReportReading, ClosedBracketsZoomTenfoldAroundTheRoot) {
     EXPECT_DOUBLE_EQ(spans[1].to, 3.15);
     EXPECT_DOUBLE_EQ(spans[2].from, 2.985);
     EXPECT_DOUBLE_EQ(spans[2].to, 3.015);
-}
-
-TEST(ReportReading, AHeadingTakesTwoDisplayBlocks) {
-    const Lines lines{"a", "x^2=2.\n", "b", ""};
-    const struct {
-        int block;
-        std::size_t line;
-    } cases[] = {{0, 0}, {1, 1}, {2, 1}, {3, 2}, {4, 3}, {5, 4}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE("block " + std::to_string(c.block));
-        EXPECT_EQ(lineInBlock(lines, c.block), c.line);
-    }
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -25,7 +27,7 @@ using namespace std::string_literals;
 
 struct BytesCase {
     const char* name;
-    ResultLines lines;
+    ResultText lines;
     std::string bytes;
 };
 
@@ -63,13 +65,32 @@ TEST(ResultsFileLines, SplitAtEveryKindOfLineEnd) {
         EXPECT_EQ(resultsFileLines(c.bytes), c.lines) << c.name;
 }
 
+// A large file is converted in pieces of a few megabytes, cut within a line where it can be.
+TEST(ResultsFileLines, LinesLongerThanAPieceReadWhole) {
+    const std::size_t megabytes = 5 << 20;
+    std::string digitsAndChinese;
+    while (digitsAndChinese.size() < megabytes)
+        digitsAndChinese += "1\xD2\xF2";
+    const std::string letters(megabytes, 'a');
+    const std::string bytes = digitsAndChinese + "\r\n" + letters + "\r\n\r\n" + std::string(megabytes, '7');
+    std::string utf8;
+    while (utf8.size() < digitsAndChinese.size() / 3 * 4)
+        utf8 += "1因";
+    const ResultText lines = resultsFileLines(bytes);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_TRUE(lines[0] == utf8);
+    EXPECT_TRUE(lines[1] == letters);
+    EXPECT_EQ(lines[2], "");
+    EXPECT_EQ(lines[3].size(), megabytes);
+}
+
 TEST(ResultsFileLines, AReportWrittenAsTwelveLinesReadsBackAsThirteen) {
-    const ResultLines report = estimateRoot({"2", "2", "0.1"});
+    const ResultText report = estimateRoot({"2", "2", "0.1"});
     ASSERT_EQ(report.size(), 12u);
     const std::string bytes = resultsFileBytes(report);
     EXPECT_EQ(bytes.substr(52, 11), "x^2=2.\n\r\n\xC8\xE7");
 
-    const ResultLines back = resultsFileLines(bytes);
+    const ResultText back = resultsFileLines(bytes);
     ASSERT_EQ(back.size(), 13u);
     EXPECT_EQ(back[1], "x^2=2.");
     EXPECT_EQ(back[2], "");
@@ -105,7 +126,7 @@ class ResultsFiles : public ::testing::Test {
             std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
     }
     // Enough text to overflow a small file system or file size limit.
-    static ResultLines manyLines() { return ResultLines(4000, std::string(60, '8')); }
+    static ResultText manyLines() { return std::vector<std::string>(4000, std::string(60, '8')); }
 
     fs::path folder;
     bool mounted = false;
@@ -114,10 +135,44 @@ class ResultsFiles : public ::testing::Test {
 TEST_F(ResultsFiles, SavedLinesLoadBack) {
     const std::string file = path("结果.rtresult");
     saveResultsFile(file, {"如果x为正数：", "→因此x大约是1.41或1.42。"});
-    EXPECT_EQ(loadResultsFile(file), (ResultLines{"如果x为正数：", "→因此x大约是1.41或1.42。"}));
+    EXPECT_EQ(loadResultsFile(file), (ResultText{"如果x为正数：", "→因此x大约是1.41或1.42。"}));
     saveResultsFile(file, {});
     EXPECT_EQ(contents(file), "");
     EXPECT_TRUE(loadResultsFile(file).empty());
+}
+
+// Every report of a load's progress, and 取消 pressed at the `cancelAt`-th one.
+class RecordedProgress final : public Progress {
+  public:
+    explicit RecordedProgress(std::size_t cancelAt = 0) : cancelAt_(cancelAt) {}
+    void reach(std::uint64_t done, std::uint64_t total) override {
+        parts.push_back(total == 0 ? 1.0 : static_cast<double>(done) / static_cast<double>(total));
+        if (parts.size() == cancelAt_) throw Cancelled();
+    }
+    std::vector<double> parts;
+
+  private:
+    std::size_t cancelAt_;
+};
+
+// A large file reports its progress while its bytes are read and while they are converted,
+// and 取消 at any report ends the load without lines.
+TEST_F(ResultsFiles, ALargeLoadReportsItsProgressAndCanBeCancelled) {
+    const std::string file = path("large.rtresult");
+    const std::vector<std::string> lines(100'000,
+                                         "→又因为1.41^2=1.9881<2，1.42^2=2.0164>2，所以1.41<x<1.42。");
+    saveResultsFile(file, lines);
+    RecordedProgress whole;
+    const ResultText loaded = loadResultsFile(file, whole);
+    EXPECT_EQ(loaded.size(), lines.size());
+    EXPECT_EQ(loaded.back(), lines.back());
+    ASSERT_GE(whole.parts.size(), 3u);
+    EXPECT_TRUE(std::is_sorted(whole.parts.begin(), whole.parts.end()));
+    EXPECT_GT(whole.parts.back(), 0.5); // the conversion reports too
+    for (const std::size_t at : {std::size_t{1}, whole.parts.size()}) {
+        RecordedProgress cancelled(at);
+        EXPECT_THROW(loadResultsFile(file, cancelled), Cancelled) << "at report " << at;
+    }
 }
 
 TEST_F(ResultsFiles, ANamedPipeIsNeitherReadNorReplaced) {

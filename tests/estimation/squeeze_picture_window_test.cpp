@@ -15,7 +15,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <QTextBlock>
 #include <gtest/gtest.h>
 
 namespace vantrel {
@@ -44,14 +43,9 @@ class SqueezePictureTest : public ::testing::Test {
         click(estimation.startButton);
     }
 
-    // Where block `block` of the results area stands, in viewport pixels, once it is scrolled
+    // Where row `row` of the results area stands, in viewport pixels, once it is scrolled
     // into view.
-    QPoint placeOfBlock(int block) {
-        QTextCursor cursor(estimation.results->document()->findBlockByNumber(block));
-        estimation.results->setTextCursor(cursor);
-        estimation.results->ensureCursorVisible();
-        return estimation.results->cursorRect(cursor).center();
-    }
+    QPoint placeOfBlock(std::size_t row) { return estimation.results->showRow(row).center(); }
 
     static QAction* pictureItem(const QMenu& menu) {
         return menu.findChild<QAction*>(QStringLiteral("squeezepicture"));
