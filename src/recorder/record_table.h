@@ -5,12 +5,14 @@
 // of them), row RowCount is the spare row. Column 0 is the number column.
 //
 // Column 0 is bound to its row position: no row operation moves it, they only write numbers
-// into it. Columns 1..3 move with their rows. The data columns live in blocks of rows, so
-// inserting or deleting rows moves at most one block's rows and never the whole table.
+// into it. Columns 1..3 move with their rows. The data columns live in blocks of rows
+// (row_store.h), so inserting or deleting rows moves at most one block's rows and never the
+// whole table.
 #pragma once
 
 #include "common/huge_pages.h"
 #include "recorder/packed_texts.h"
+#include "recorder/row_store.h"
 
 #include <array>
 #include <memory>
@@ -116,13 +118,11 @@ class RecordTable {
     int storedRows() const;
 
   private:
-    class DataStore;
-
     void insertEmptyRows(int at, int count);
     bool holdsOwnNumber(int row) const;
 
     int rowCount_ = kInitialRowCount;
-    std::unique_ptr<DataStore> data_;
+    std::unique_ptr<RowStore> data_;
     // Column 0, by row position.
     std::vector<PackedTexts<1, 16>, HugePageAllocator<PackedTexts<1, 16>>> numbers_;
     // Rows 1..numberedThrough_ are known to hold their own number in column 0.
