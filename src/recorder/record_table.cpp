@@ -2,15 +2,48 @@
 
 #include "common/failure.h"
 #include "common/number_text.h"
+#include "recorder/table_changes.h"
 
 #include <algorithm>
 
 namespace vantrel {
 
+namespace {
+// A clear of more rows than this, while recording, moves the rows out instead of keeping a
+// copy of each: clearing a million rows and undoing it move blocks.
+constexpr int kRowsClearedByMoving = 1024;
+} // namespace
+
 RecordTable::RecordTable() : data_(std::make_unique<RowStore>()) {}
 RecordTable::~RecordTable() = default;
-RecordTable::RecordTable(RecordTable&&) noexcept = default;
-RecordTable& RecordTable::operator=(RecordTable&&) noexcept = default;
+
+// The recording stays with the table it records, so it is neither moved nor swapped.
+RecordTable::RecordTable(RecordTable&& other) noexcept
+    : layout(other.layout), rowCount_(other.rowCount_), data_(std::move(other.data_)),
+      numbers_(std::move(other.numbers_)), numberedThrough_(other.numberedThrough_) {}
+
+RecordTable& RecordTable::operator=(RecordTable&& other) {
+    if (this == &other) return *this;
+    if (changes_) changes_->replacing(*this);
+    swapContents(other);
+    return *this;
+}
+
+void RecordTable::swapContents(RecordTable& other) noexcept {
+    std::swap(layout, other.layout);
+    std::swap(rowCount_, other.rowCount_);
+    std::swap(data_, other.data_);
+    std::swap(numbers_, other.numbers_);
+    std::swap(numberedThrough_, other.numberedThrough_);
+}
+
+std::size_t RecordTable::heldBytes() const {
+    std::size_t bytes = data_ ? data_->bytes() : 0;
+    bytes += numbers_.capacity() * sizeof(Number);
+    for (const Number& number : numbers_)
+        bytes += number.heapBytes();
+    return bytes;
+}
 
 void RecordTable::keepRowsOf(const RecordTable& other, int first) {
     auto copyRow = [&](int row) {
@@ -41,15 +74,21 @@ std::string_view RecordTable::cell(int column, int row) const {
 
 void RecordTable::setCell(int column, int row, std::string_view text) {
     if (row < 0 || column < 0 || column >= kColumns) return;
-    if (column > 0) {
-        if (text.empty() && row >= data_->size()) return;
-        data_->at(row).set(column - 1, text);
+    if (column == 0) {
+        writeNumber(row, text);
         return;
     }
-    if (row >= static_cast<int>(numbers_.size())) {
-        if (text.empty()) return;
-        numbers_.resize(static_cast<std::size_t>(row) + 1);
-    }
+    // Writing what the cell holds changes nothing, and a recording keeps nothing of it.
+    if (cell(column, row) == text) return;
+    RowStore::Row& texts = data_->at(row);
+    if (changes_) changes_->rowWriting(row, texts);
+    texts.set(column - 1, text);
+}
+
+void RecordTable::writeNumber(int row, std::string_view text) {
+    if (cell(0, row) == text) return;
+    if (row >= static_cast<int>(numbers_.size())) numbers_.resize(static_cast<std::size_t>(row) + 1);
+    if (changes_) changes_->numberWriting(row, numbers_[row]);
     numbers_[row].set(0, text);
     if (row <= numberedThrough_ && !holdsOwnNumber(row)) numberedThrough_ = row - 1;
 }
@@ -64,16 +103,32 @@ void RecordTable::numberRows(int first, int last) {
     if (static_cast<int>(numbers_.size()) <= last) numbers_.resize(static_cast<std::size_t>(last) + 1);
     const bool extendsKnownRun = first <= numberedThrough_ + 1;
     const int from = extendsKnownRun ? std::max(first, numberedThrough_ + 1) : first;
-    for (int row = from; row <= last; ++row)
-        numbers_[row].set(0, integerText(row));
+    for (int row = from; row <= last; ++row) {
+        const std::string number = integerText(row);
+        if (numbers_[row].text(0) == number) continue;
+        if (changes_) changes_->numberWriting(row, numbers_[row]);
+        numbers_[row].set(0, number);
+    }
     if (extendsKnownRun) numberedThrough_ = std::max(numberedThrough_, last);
 }
 
 void RecordTable::clearData(int first, int last) {
     first = std::max(first, 0);
     last = std::min(last, data_->size() - 1);
-    for (int row = first; row <= last; ++row)
-        data_->at(row).clear();
+    if (first > last) return;
+    if (changes_ && last - first >= kRowsClearedByMoving) {
+        const int count = last - first + 1;
+        RowStore::Run cleared = data_->take(first, count);
+        data_->insertEmpty(first, count);
+        changes_->spliced(first, std::move(cleared), count);
+        return;
+    }
+    for (int row = first; row <= last; ++row) {
+        RowStore::Row& texts = data_->at(row);
+        if (texts.empty()) continue;
+        if (changes_) changes_->rowWriting(row, texts);
+        texts.clear();
+    }
 }
 
 void RecordTable::reserveRows(int lastRow) {
@@ -86,7 +141,18 @@ int RecordTable::storedRows() const {
 
 void RecordTable::insertEmptyRows(int at, int count) {
     // Rows past the stored ones read empty already: moving them changes nothing.
-    if (at < data_->size()) data_->insertEmpty(at, count);
+    if (at >= data_->size() || count <= 0) return;
+    data_->insertEmpty(at, count);
+    if (changes_) changes_->spliced(at, RowStore::Run(), count);
+}
+
+void RecordTable::eraseRows(int first, int count) {
+    if (!changes_) {
+        data_->erase(first, count);
+        return;
+    }
+    RowStore::Run taken = data_->take(first, count);
+    if (taken.size() > 0) changes_->spliced(first, std::move(taken), 0);
 }
 
 void RecordTable::addRow(int at) {
@@ -94,7 +160,7 @@ void RecordTable::addRow(int at) {
     if (rowCount_ >= kMaxRowCount) throw Warning(rowLimitWarning("添加后"));
     at = std::clamp(at, 1, n);
     // The spare row's texts give way to the row above it; rows beyond it stay where they are.
-    data_->erase(n + 1, 1);
+    eraseRows(n + 1, 1);
     insertEmptyRows(at, 1);
     rowCount_ = n + 2;
     setCell(0, n + 2, integerText(n + 2));
@@ -111,7 +177,7 @@ void RecordTable::deleteRow(int at) {
 void RecordTable::removeRow(int r) {
     const int n = dataRows();
     if (r < 1 || r > n) return;
-    data_->erase(r, 1);
+    eraseRows(r, 1);
     // The old spare row moved up to n; an empty row at n + 1 keeps the rows beyond in place.
     insertEmptyRows(n + 1, 1);
     rowCount_ = n;
@@ -127,7 +193,7 @@ void RecordTable::addRows(int at, int count) {
     const int n = dataRows();
     if (at < 1 || at > n || count < 1) return;
     if (count > kMaxRowCount - rowCount_) throw Warning(rowLimitWarning("添加后"));
-    data_->erase(n + 1, count);
+    eraseRows(n + 1, count);
     insertEmptyRows(at, count);
     rowCount_ = n + count + 1;
     numberRows(1, n + count + 1);
@@ -152,7 +218,7 @@ void RecordTable::deleteRows(int first, int last) {
         return;
     }
     const int count = last - first + 1;
-    data_->erase(first, count);
+    eraseRows(first, count);
     insertEmptyRows(n - count + 1, count);
     rowCount_ = n - count + 1;
 }

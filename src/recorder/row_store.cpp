@@ -5,6 +5,17 @@
 
 namespace vantrel {
 
+namespace {
+
+std::size_t blockBytes(const RowStore::Block& rows) {
+    std::size_t bytes = rows.capacity() * sizeof(RowStore::Row);
+    for (const RowStore::Row& row : rows)
+        bytes += row.heapBytes();
+    return bytes;
+}
+
+} // namespace
+
 void RowStore::Run::compact() {
     bytes_ = 0;
     bool allEmpty = true;
@@ -19,6 +30,13 @@ void RowStore::Run::compact() {
         blocks_.clear();
         bytes_ = 0;
     }
+}
+
+std::size_t RowStore::bytes() const {
+    std::size_t bytes = 0;
+    for (const Block& rows : blocks_)
+        bytes += blockBytes(rows);
+    return bytes;
 }
 
 RowStore::Run RowStore::emptyRows(int count) {

@@ -29,6 +29,8 @@ class RowStore {
         int size() const { return size_; }
         // The memory the run holds: its blocks and the longer texts they point to.
         std::size_t bytes() const { return bytes_; }
+        // Its rows are all empty (also when it has none).
+        bool emptyRowsOnly() const { return blocks_.empty(); }
 
       private:
         friend class RowStore;
@@ -44,6 +46,8 @@ class RowStore {
     static Run emptyRows(int count);
 
     int size() const { return static_cast<int>(starts_.empty() ? 0 : starts_.back()); }
+    // The memory the store holds: its blocks and the longer texts they point to.
+    std::size_t bytes() const;
 
     const Row* find(int row) const {
         if (row < 0 || row >= size()) return nullptr;
