@@ -61,6 +61,9 @@ void TableHistory::commit(const ShownDocument& shown, std::string name, bool joi
     if (sizeBefore != sizeAfter) step.outerSize.emplace(sizeBefore, sizeAfter);
     if (step.table.empty() && !step.properties && step.texts.empty() && !step.outerSize) return;
 
+    // A new step ends what could be redone.
+    for (const Step& undone : undone_)
+        bytes_ -= undone.bytes();
     undone_.clear();
     if (!joinLast || done_.empty()) {
         push(std::move(step));

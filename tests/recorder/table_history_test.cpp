@@ -333,6 +333,11 @@ TEST(TableHistory, AStepCostsWhatItChanged) {
     EXPECT_LT(history.bytes(), std::size_t{100'000} * 200);
     EXPECT_EQ(history.undoName(), "删除多行");
     EXPECT_EQ(history.undoSteps(), 2);
+    // What can no longer be redone costs nothing.
+    history.undo(document);
+    history.undo(document);
+    step(history, document, "添加一行", [&] { document.table.addRow(1); });
+    EXPECT_LT(history.bytes(), std::size_t{64} << 10);
 }
 
 // When the steps pass the budget the oldest go; the newer ones still undo.
