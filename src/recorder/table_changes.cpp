@@ -164,10 +164,6 @@ std::size_t TableChanges::bytes() const {
     return records_->bytes;
 }
 
-bool TableChanges::changesLayout() const {
-    return records_->layoutBefore != records_->layoutAfter;
-}
-
 // ---- what the table hands over --------------------------------------------------------------
 
 void TableChanges::rowWriting(int row, const RowStore::Row& old) {

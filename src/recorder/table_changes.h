@@ -52,7 +52,6 @@ class TableChanges {
     bool empty() const;
     // The memory the changes keep, in bytes.
     std::size_t bytes() const;
-    bool changesLayout() const;
 
     // The table must be as the changes left it; it becomes as it was before them.
     void undo(RecordTable& table);

@@ -96,7 +96,6 @@ void TableHistory::commit(const ShownDocument& shown, std::string name, bool joi
 
 ShownAgain TableHistory::revert() {
     ShownAgain shown;
-    shown.layout = true;
     changes_.revert();
     changes_ = TableChanges();
     if (document_) document_->properties = propertiesBefore_;
@@ -133,7 +132,6 @@ ShownAgain TableHistory::undo(RecordDocument& document) {
     for (const TextChange& text : step.texts)
         shown.texts.emplace_back(text.index, text.before);
     if (step.outerSize) shown.outerSize = step.outerSize->first;
-    shown.layout = step.table.changesLayout();
     bytes_ += step.bytes();
     undone_.push_back(std::move(step));
     ++generation_;
@@ -152,7 +150,6 @@ ShownAgain TableHistory::redo(RecordDocument& document) {
     for (const TextChange& text : step.texts)
         shown.texts.emplace_back(text.index, text.after);
     if (step.outerSize) shown.outerSize = step.outerSize->second;
-    shown.layout = step.table.changesLayout();
     bytes_ += step.bytes();
     done_.push_back(std::move(step));
     ++generation_;

@@ -40,7 +40,6 @@ struct ShownDocument {
 struct ShownAgain {
     std::vector<std::pair<std::size_t, std::string>> texts;
     std::optional<std::pair<int, int>> outerSize; // height, width
-    bool layout = false;                          // the table's layout changed
 };
 
 class TableHistory {
