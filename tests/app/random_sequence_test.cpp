@@ -404,7 +404,9 @@ TEST_P(RandomSequence, KeepsBothTablesConsistent) {
 // After random use, undoing every step of a recorder gives back the table it started with, byte
 // for byte through a save, with its panels; redoing them all gives back where the use ended.
 TEST_P(RandomSequence, UndoingEveryStepGivesBackTheStart) {
-    const unsigned seed = GetParam();
+    const bool seedGiven = !qEnvironmentVariableIsEmpty("VANTREL_RANDOM_SEED");
+    if (seedGiven && GetParam() != 1u) GTEST_SKIP() << "VANTREL_RANDOM_SEED runs in the first instance only";
+    const unsigned seed = static_cast<unsigned>(environmentNumber("VANTREL_RANDOM_SEED", int(GetParam())));
     RandomUse use(seed);
     std::vector<Picture> start;
     for (const RecorderWindow* recorder : use.recorders())

@@ -277,6 +277,10 @@ TEST_F(RecorderHistory, TheGridMenuNamesTheStepsAndGreysWhatCannotBeDone) {
     // A new step ends what could be redone.
     trigger(&power, "clearing");
     EXPECT_EQ(items(), QStringList({"撤销 清除", "on", "重做", "off"}));
+    // Saving keeps the history.
+    app.dialogs.fileAnswers = {folder.filePath("saved.cfini")};
+    trigger(&power, "saving");
+    EXPECT_EQ(items(), QStringList({"撤销 清除", "on", "重做", "off"}));
 }
 
 // A step that alone would pass the budget asks first: 否 takes back what it did, 是 does it

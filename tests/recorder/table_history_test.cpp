@@ -277,7 +277,9 @@ class HistorySequence : public ::testing::TestWithParam<unsigned> {};
 TEST_P(HistorySequence, UndoAllGivesTheStartAndRedoAllTheEnd) {
     const unsigned seed = environmentSeed() >= 0 ? static_cast<unsigned>(environmentSeed()) : GetParam();
     RandomSteps steps(seed);
-    steps.fillStart(1 + static_cast<int>(seed * 7919 % 200'000));
+    // From a single row to 200,000 rows.
+    const int startRows[] = {200'000, 1, 9, 50'000, 120'000, 3'000};
+    steps.fillStart(startRows[seed % 6]);
     const DocumentPicture start(steps.document);
     std::string actions;
     for (int i = 0; i < 40; ++i)
