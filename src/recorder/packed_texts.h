@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -54,6 +55,22 @@ template <int Count, int Bytes> class PackedTexts {
     void clear() {
         release();
         clearBytes();
+    }
+
+    // Every text empty; such a row's bytes are all zero.
+    bool empty() const {
+        for (int i = 0; i < Count; ++i)
+            if (sizes()[i] != 0) return false;
+        return true;
+    }
+
+    // The bytes of the heap buffer that longer texts share, 0 when they sit inline.
+    std::size_t heapBytes() const {
+        if (!onHeap()) return 0;
+        std::size_t total = 0;
+        for (const std::uint32_t size : heap().size)
+            total += size;
+        return total;
     }
 
   private:

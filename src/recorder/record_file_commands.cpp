@@ -80,12 +80,14 @@ void RecorderWindow::openRecordFile() {
     ProgressStage reading(progress, 0.0, 0.02);
     const RecordFile file = RecordFile::read(*path, reading);
     ProgressStage opening(progress, 0.02, 1.0);
-    file.open(kind(), document_.table, document_.properties, opening);
-    setTitleLine(qt(document_.properties.title));
-    refreshIntroPanel();
-    applyLayout();
-    tableChanged();
-    refreshRowTotalPanel();
+    recordStep("打开", [&] {
+        file.open(kind(), document_.table, document_.properties, opening);
+        setTitleLine(qt(document_.properties.title));
+        refreshIntroPanel();
+        applyLayout();
+        tableChanged();
+        refreshRowTotalPanel();
+    });
 }
 
 void RecorderWindow::appendRecordFile() {
@@ -105,17 +107,19 @@ void RecorderWindow::appendRecordFile() {
     std::optional<DocumentProperties> properties;
     if (dialogs().ask(this, texts.propertiesQuestion))
         file.applyProperties(kind(), properties.emplace(document_.properties));
-    {
-        ProgressDialog progress(this, QStringLiteral("正在添加记录……"));
-        file.appendRows(document_.table, progress);
-    }
-    if (layout) {
-        document_.table.layout = *layout;
-        applyLayout();
-    }
-    if (properties) setProperties(*properties);
-    tableChanged();
-    refreshRowTotalPanel();
+    recordStep("添加", [&] {
+        {
+            ProgressDialog progress(this, QStringLiteral("正在添加记录……"));
+            file.appendRows(document_.table, progress);
+        }
+        if (layout) {
+            document_.table.layout = *layout;
+            applyLayout();
+        }
+        if (properties) setProperties(*properties);
+        tableChanged();
+        refreshRowTotalPanel();
+    });
 }
 
 } // namespace vantrel

@@ -5,12 +5,14 @@
 // of them), row RowCount is the spare row. Column 0 is the number column.
 //
 // Column 0 is bound to its row position: no row operation moves it, they only write numbers
-// into it. Columns 1..3 move with their rows. The data columns live in blocks of rows, so
-// inserting or deleting rows moves at most one block's rows and never the whole table.
+// into it. Columns 1..3 move with their rows. The data columns live in blocks of rows
+// (row_store.h), so inserting or deleting rows moves at most one block's rows and never the
+// whole table.
 #pragma once
 
 #include "common/huge_pages.h"
 #include "recorder/packed_texts.h"
+#include "recorder/row_store.h"
 
 #include <array>
 #include <memory>
@@ -34,6 +36,8 @@ struct TableLayout {
 // "添加后表格的总行数不能超过9999999行！"
 std::string rowLimitWarning(std::string_view cause);
 
+class TableChanges;
+
 class RecordTable {
   public:
     static constexpr int kColumns = 4;
@@ -46,7 +50,9 @@ class RecordTable {
     RecordTable(const RecordTable&) = delete;
     RecordTable& operator=(const RecordTable&) = delete;
     RecordTable(RecordTable&&) noexcept;
-    RecordTable& operator=(RecordTable&&) noexcept;
+    // A table that records its changes (TableChanges) keeps the contents an assignment
+    // replaces in its recording; it may then throw UndoLimitRefused.
+    RecordTable& operator=(RecordTable&&);
 
     // RowCount, title row included.
     int rowCount() const { return rowCount_; }
@@ -115,18 +121,28 @@ class RecordTable {
     // benchmarks.
     int storedRows() const;
 
-  private:
-    class DataStore;
+    // The memory the table holds, in bytes: its rows, numbers and longer texts.
+    std::size_t heldBytes() const;
 
+  private:
+    friend class TableChanges;
+    using Number = PackedTexts<1, 16>;
+
+    void eraseRows(int first, int count);
     void insertEmptyRows(int at, int count);
+    void writeNumber(int row, std::string_view text);
     bool holdsOwnNumber(int row) const;
+    // Everything but the recording: rows, numbers, row count and layout.
+    void swapContents(RecordTable& other) noexcept;
 
     int rowCount_ = kInitialRowCount;
-    std::unique_ptr<DataStore> data_;
+    std::unique_ptr<RowStore> data_;
     // Column 0, by row position.
-    std::vector<PackedTexts<1, 16>, HugePageAllocator<PackedTexts<1, 16>>> numbers_;
+    std::vector<Number, HugePageAllocator<Number>> numbers_;
     // Rows 1..numberedThrough_ are known to hold their own number in column 0.
     int numberedThrough_ = 0;
+    // Where the table's changes are recorded, while they are.
+    TableChanges* changes_ = nullptr;
 };
 
 } // namespace vantrel

@@ -79,7 +79,9 @@ void RecorderWindow::selectAllCells() {
 
 void RecorderWindow::pasteRows(int column, int row, std::string_view text) {
     CellRange pasted{};
-    changeTable([&] { pasted = pasteTabSeparated(kind_, document_.table, column, row, text); });
+    recordStep("粘贴", [&] {
+        changeTable([&] { pasted = pasteTabSeparated(kind_, document_.table, column, row, text); });
+    });
     if (pasted.lastRow < pasted.firstRow) return;
     const QModelIndex topLeft = model_->index(pasted.firstRow - 1, pasted.firstColumn - 1);
     const int lastColumn = std::max(pasted.lastColumn, pasted.firstColumn);

@@ -59,6 +59,7 @@ void RecorderWindow::createMenus() {
 void RecorderWindow::createGridMenu() {
     gridMenu = new QMenu(grid);
     gridMenu->setObjectName(QStringLiteral("tavkeMenu"));
+    createUndoItems();
     struct GridItem {
         const char* name;
         const char* caption;

@@ -87,8 +87,10 @@ void RecorderWindow::createTitleAndTable() {
             [this](int section, int, int width) { keepColumnWidth(section, width); });
     connect(grid, &RecordGrid::numberColumnDragged, this, [this](int width) {
         // Like the other columns' widths: the layout a save writes; the panels keep theirs.
-        document_.table.layout.columnWidths[0] = width;
-        applyColumnWidths();
+        recordDrag([&] {
+            document_.table.layout.columnWidths[0] = width;
+            applyColumnWidths();
+        });
     });
 
     QHeaderView* numbers = grid->verticalHeader();
@@ -152,7 +154,14 @@ void RecorderWindow::applyColumnWidths() {
 
 void RecorderWindow::keepColumnWidth(int section, int width) {
     // A width the user dragged belongs to the layout that a save writes.
-    if (!applyingLayout_) document_.table.layout.columnWidths[section + 1] = width;
+    if (!applyingLayout_) recordDrag([&] { document_.table.layout.columnWidths[section + 1] = width; });
+}
+
+void RecorderWindow::recordDrag(const std::function<void()>& change) {
+    // A drag reports every pixel; the pixels of drags with no other step between are one step.
+    const bool sameDrag = history_.canUndo() && history_.generation() == dragGeneration_;
+    run([&] { recordStep("调整列宽", change, sameDrag); });
+    if (history_.undoName() == "调整列宽") dragGeneration_ = history_.generation();
 }
 
 void RecorderWindow::setOuterSize(int height, int width) {
@@ -254,24 +263,56 @@ void RecorderWindow::onShow() {
     for (int column = 1; column < RecordTable::kColumns; ++column) {
         document_.table.setCell(column, 0, info().columnTitles[static_cast<std::size_t>(column - 1)]);
     }
-    document_.table.layout.columnWidths = kDefaultColumnWidths;
-    applyColumnWidths();
     // The spare row is numbered too, so that adding a row finds its number in place.
     document_.table.numberRows(1, document_.table.rowCount());
-    tableChanged();
-    refreshRowTotalPanel();
-    refreshLayoutPanels();
-    refreshColumnWidthPanels();
+    auto resetWidths = [this] {
+        document_.table.layout.columnWidths = kDefaultColumnWidths;
+        applyColumnWidths();
+        tableChanged();
+        refreshRowTotalPanel();
+        refreshLayoutPanels();
+        refreshColumnWidthPanels();
+    };
+    // Showing again resets the column widths a save writes: a step like any other change,
+    // so that undoing the steps before it still leads back. The first showing only fills
+    // the panels.
+    if (shownBefore_)
+        run([&] { recordStep("恢复列宽", resetWidths); });
+    else
+        resetWidths();
+    shownBefore_ = true;
 }
 
 void RecorderWindow::clearData() {
-    document_.table.clearData(1, document_.table.rowCount());
-    tableChanged();
+    recordStep("清除", [this] {
+        document_.table.clearData(1, document_.table.rowCount());
+        tableChanged();
+    });
 }
 
 void RecorderWindow::onCellEdited(int column, int row, const QString& text) {
     if (row < 1 || row > document_.table.dataRows()) return;
-    const std::string edited = text.toStdString();
+    // Each keystroke reports the cell; the keystrokes of one editor, and its closing report,
+    // make one step, as long as no other step came between.
+    CellEditor* editor = grid->openEditor();
+    const bool sameEditing = editor && editor == stepEditor_ && history_.generation() == stepGeneration_;
+    const unsigned generationBefore = history_.generation();
+    auto rememberEditor = [&] {
+        if (history_.generation() == generationBefore) return;
+        stepEditor_ = editor;
+        stepGeneration_ = history_.generation();
+    };
+    try {
+        recordStep(
+            "编辑单元格", [&] { editCell(column, row, text.toStdString()); }, sameEditing);
+    } catch (...) {
+        rememberEditor();
+        throw;
+    }
+    rememberEditor();
+}
+
+void RecorderWindow::editCell(int column, int row, const std::string& edited) {
     // The user's edit stays in its cell even when the rule below fails.
     document_.table.setCell(column, row, edited);
     model_->rowChanged(row);
@@ -310,41 +351,53 @@ void RecorderWindow::finishRowCommand() {
 }
 
 void RecorderWindow::addRow() {
-    document_.table.addRow(currentRow());
-    finishRowCommand();
+    recordStep("添加一行", [this] {
+        document_.table.addRow(currentRow());
+        finishRowCommand();
+    });
 }
 
 void RecorderWindow::deleteRow() {
-    document_.table.deleteRow(currentRow());
-    finishRowCommand();
+    recordStep("删除一行", [this] {
+        document_.table.deleteRow(currentRow());
+        finishRowCommand();
+    });
 }
 
 void RecorderWindow::deleteAllRows() {
-    document_.table.deleteAllRows();
-    finishRowCommand();
+    recordStep("删除所有行", [this] {
+        document_.table.deleteAllRows();
+        finishRowCommand();
+    });
 }
 
 // ---- number column and default format -----------------------------------------------------
 
 void RecorderWindow::showNumbers() {
-    showNumberColumn(document_.table.layout);
-    applyColumnWidths();
+    recordStep("显示编号", [this] {
+        showNumberColumn(document_.table.layout);
+        applyColumnWidths();
+    });
 }
 
 void RecorderWindow::hideNumbers() {
-    hideNumberColumn(document_.table.layout);
-    applyColumnWidths();
+    recordStep("隐藏编号", [this] {
+        hideNumberColumn(document_.table.layout);
+        applyColumnWidths();
+    });
 }
 
 void RecorderWindow::restoreDefaultFormat() {
-    setOuterSize(kDefaultOuterHeight, kDefaultOuterWidth);
-    document_.table.layout = TableLayout{};
-    applyLayout();
-    document_.table.numberRows(1, document_.table.rowCount());
-    grid->verticalHeader()->viewport()->update();
-    refreshLayoutPanels();
-    refreshColumnWidthPanels();
-    centreOnDesktop();
+    recordStep("恢复默认格式", [this] {
+        setOuterSize(kDefaultOuterHeight, kDefaultOuterWidth);
+        document_.table.layout = TableLayout{};
+        applyLayout();
+        document_.table.numberRows(1, document_.table.rowCount());
+        grid->verticalHeader()->viewport()->update();
+        refreshLayoutPanels();
+        refreshColumnWidthPanels();
+        centreOnDesktop();
+    });
 }
 
 // ---- what the dialogs ask for ------------------------------------------------------------
@@ -355,22 +408,33 @@ RecorderDialogs& RecorderWindow::recorderDialogs() const {
 }
 
 void RecorderWindow::insertRows(int at, int count) {
-    document_.table.addRows(at, count);
-    finishRowCommand();
+    recordStep("添加多行", [&] {
+        document_.table.addRows(at, count);
+        finishRowCommand();
+    });
 }
 
 void RecorderWindow::deleteRows(int first, int last) {
-    document_.table.deleteRows(first, last);
-    finishRowCommand();
+    recordStep("删除多行", [&] {
+        document_.table.deleteRows(first, last);
+        finishRowCommand();
+    });
 }
 
 void RecorderWindow::setColumnWidths(const std::array<int, 4>& widths) {
-    document_.table.layout.columnWidths = widths;
-    applyLayout();
-    refreshColumnWidthPanels();
+    recordStep("设置列宽", [&] {
+        document_.table.layout.columnWidths = widths;
+        applyLayout();
+        refreshColumnWidthPanels();
+    });
 }
 
 void RecorderWindow::setSize(SizeSetting setting, int pixels) {
+    const char* const names[] = {"设置行高", "设置表格高度", "设置表格宽度"};
+    recordStep(names[static_cast<int>(setting)], [&] { applySize(setting, pixels); });
+}
+
+void RecorderWindow::applySize(SizeSetting setting, int pixels) {
     TableLayout& layout = document_.table.layout;
     switch (setting) {
     case SizeSetting::RowHeight:
@@ -401,14 +465,19 @@ DocumentProperties RecorderWindow::shownProperties() const {
 }
 
 void RecorderWindow::setProperties(const DocumentProperties& properties) {
-    document_.properties = properties;
-    setTitleLine(qt(properties.title));
-    refreshIntroPanel();
+    recordStep("属性", [&] {
+        document_.properties = properties;
+        setTitleLine(qt(properties.title));
+        refreshIntroPanel();
+    });
 }
 
-void RecorderWindow::fill(int rowTotal, const std::function<void(const FillTarget&)>& fill) {
+void RecorderWindow::fill(const char* name, int rowTotal,
+                          const std::function<void(const FillTarget&)>& fill) {
     ProgressDialog progress(this, QStringLiteral("正在添加数据……"));
-    changeTable([&] { fill(FillTarget{document_.table, kind_, rowTotal, progress}); });
+    recordStep(name, [&] {
+        changeTable([&] { fill(FillTarget{document_.table, kind_, rowTotal, progress}); });
+    });
 }
 
 void RecorderWindow::changeTable(const std::function<void()>& change) {
@@ -431,8 +500,9 @@ void RecorderWindow::changeTable(const std::function<void()>& change) {
 // ---- properties ---------------------------------------------------------------------------
 
 void RecorderWindow::showProperties() {
-    // The dialog shows what the title line and the intro panel show.
-    document_.properties = shownProperties();
+    // The dialog shows what the title line and the intro panel show, and a save writes them
+    // from then on.
+    recordStep("属性", [this] { document_.properties = shownProperties(); });
     recorderDialogs().openProperties(*this);
 }
 

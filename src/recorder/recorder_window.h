@@ -11,17 +11,21 @@
 #include "recorder/record_document.h"
 #include "recorder/recorder_kind.h"
 #include "recorder/row_layout_rules.h"
+#include "recorder/table_history.h"
 #include "ui/window_base.h"
 
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <string_view>
 
+class QAction;
 class QLabel;
 class QMenu;
 
 namespace vantrel {
 
+class CellEditor;
 class ChartWindow;
 class PanelBar;
 class RecordGrid;
@@ -59,8 +63,8 @@ class RecorderWindow : public WindowBase {
     DocumentProperties shownProperties() const;
     void setProperties(const DocumentProperties& properties);
     // Runs a fill on the table, told the row total the dialog was opened with, and shows
-    // what it wrote, also when it fails midway.
-    void fill(int rowTotal, const std::function<void(const FillTarget&)>& fill);
+    // what it wrote, also when it fails midway. `name` names the step in the history.
+    void fill(const char* name, int rowTotal, const std::function<void(const FillTarget&)>& fill);
     // Pastes tab-separated text with its top left field at cell (column, row): columns 1 and 2
     // take the text, rows past the end are added up to the row limit (beyond it the limit's
     // warning, and nothing is pasted), and the pasted rows' results are refreshed. The pasted
@@ -126,6 +130,16 @@ class RecorderWindow : public WindowBase {
     void selectAllCells(); // 全选: every data cell
     QMenu* gridMenu = nullptr;
 
+    // ---- undo and redo (recorder_history.cpp) ----------------------------------------------
+
+    // Every command that changes the document is one step of its history; the grid's context
+    // menu and Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z take the steps back and forth.
+    const TableHistory& history() const { return history_; }
+    void setUndoBudget(std::size_t bytes);
+    void clearHistory();
+    void undo(); // 撤销
+    void redo(); // 重做
+
     // The cell-edit notification: runs the kind's result rule for the user's edit of a cell.
     void onCellEdited(int column, int row, const QString& text);
 
@@ -162,6 +176,17 @@ class RecorderWindow : public WindowBase {
     void finishRowCommand();
     RecorderDialogs& recorderDialogs() const;
 
+    // Runs `change` as one step of the history named `name`, or with `joinLast` as more of
+    // the last step. Inside another step it is part of that one.
+    void recordStep(const char* name, const std::function<void()>& change, bool joinLast = false);
+    void editCell(int column, int row, const std::string& edited);
+    void applySize(SizeSetting setting, int pixels);
+    void recordDrag(const std::function<void()>& change);
+    ShownDocument shownDocument() const;
+    void showAgain(const ShownAgain& shown);
+    void createUndoItems();
+    void refreshUndoItems();
+
     RecorderKind kind_;
     RecordDocument document_;
     RecorderDialogs* recorderDialogs_ = nullptr;
@@ -170,6 +195,17 @@ class RecorderWindow : public WindowBase {
     // The recorder owns its chart: the chart reads this window's table and must not outlive it,
     // and the window set keeps its fixed fifteen windows.
     std::unique_ptr<ChartWindow> chart_;
+
+    bool shownBefore_ = false;
+    TableHistory history_;
+    QAction* undoItem_ = nullptr;
+    QAction* redoItem_ = nullptr;
+    // The editor whose typing made the last step, and that step's generation: the next
+    // keystrokes in the same editor join it, so that one editing session is one step.
+    QPointer<CellEditor> stepEditor_;
+    unsigned stepGeneration_ = 0;
+    // The generation of the last step a column drag made.
+    unsigned dragGeneration_ = 0;
 };
 
 } // namespace vantrel

@@ -1,6 +1,6 @@
 // Long random use of both recorders and all their dialogs through the real widgets, checking
-// after every action that the tables stay consistent. A failure names its seed and action so
-// it can be replayed:
+// after every action that the tables stay consistent, and that undoing every step gives back
+// the tables they started with. A failure names its seed and action so it can be replayed:
 //   VANTREL_RANDOM_SEED=7 VANTREL_RANDOM_ACTIONS=20000 tests/app/random_sequence_test
 #include "calculator/calculator_window.h"
 #include "recorder/chart_window.h"
@@ -66,6 +66,27 @@ struct Snapshot {
     }
 };
 
+// All a recorder shows of its document and the bytes a save writes: what undoing every step
+// must give back.
+struct Picture {
+    std::string saved;
+    std::vector<std::string> cells; // all four columns, a few rows past the spare row too
+    QStringList texts;              // the title line and the status panels
+
+    explicit Picture(const RecorderWindow& recorder)
+        : saved(recordFileBytes(recorder.table(), recorder.document().properties, IniFile())) {
+        const RecordTable& table = recorder.table();
+        for (int row = 0; row <= table.rowCount() + 5; ++row)
+            for (int column = 0; column < RecordTable::kColumns; ++column)
+                cells.emplace_back(table.cell(column, row));
+        texts << recorder.titleLine();
+        for (const PanelBar* bar : {recorder.sizeBar, recorder.columnWidthBar, recorder.introBar})
+            for (int panel = 0; panel < bar->panelCount(); ++panel)
+                texts << bar->text(panel);
+    }
+    bool operator==(const Picture&) const = default;
+};
+
 class RandomUse {
   public:
     explicit RandomUse(unsigned seed) : random_(seed) {
@@ -78,8 +99,9 @@ class RandomUse {
     // Runs one random action and returns its name, for the failure message.
     std::string act() {
         RecorderWindow& recorder = *recorders_[pick(2)];
-        const int choice = pick(100);
+        const int choice = pick(110);
         refreshedRowTotal_ = nullptr;
+        if (choice >= 100) return undoOrRedo(recorder);
         if (choice < 35) return typeIntoCell(recorder);
         if (choice < 60) return menuCommand(recorder);
         if (choice < 85) return confirmDialog(recorder);
@@ -352,6 +374,24 @@ class RandomUse {
             ASSERT_TRUE(std::filesystem::is_symlink(folder_.filePath(link).toStdString())) << link;
     }
 
+    std::string undoOrRedo(RecorderWindow& recorder) {
+        refreshedRowTotal_ = &recorder;
+        const int way = pick(5);
+        if (way >= 3) {
+            trigger(&recorder, way == 3 ? "undo" : "redo");
+            return way == 3 ? "menu undo" : "menu redo";
+        }
+        recorder.showWindow();
+        recorder.activateWindow();
+        if (!QTest::qWaitForWindowActive(&recorder)) return "recorder not active";
+        focus(recorder.grid);
+        const Qt::Key key = way == 0 ? Qt::Key_Z : (way == 1 ? Qt::Key_Y : Qt::Key_Z);
+        const Qt::KeyboardModifiers modifiers =
+            way == 2 ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier;
+        QTest::keyClick(recorder.grid, key, modifiers);
+        return way == 0 ? "Ctrl+Z" : (way == 1 ? "Ctrl+Y" : "Ctrl+Shift+Z");
+    }
+
     std::string showAndHide(RecorderWindow& recorder) {
         if (recorder.chart() && recorder.chart()->isVisible() && pick(2)) {
             recorder.chart()->close();
@@ -363,6 +403,10 @@ class RandomUse {
         return "closing and showing a recorder";
     }
 
+  public:
+    const std::array<RecorderWindow*, 2>& recorders() const { return recorders_; }
+
+  private:
     App app_;
     std::mt19937 random_;
     std::array<RecorderWindow*, 2> recorders_{&app_.windows->powerRecorder(), &app_.windows->rootRecorder()};
@@ -416,6 +460,42 @@ TEST_P(RandomSequence, KeepsBothTablesConsistent) {
             std::fprintf(stderr, "replay with VANTREL_RANDOM_SEED=%u VANTREL_RANDOM_ACTIONS=%d\n", seed, i);
             return;
         }
+    }
+}
+
+// After random use, undoing every step of a recorder gives back the table it started with, byte
+// for byte through a save, with its panels; redoing them all gives back where the use ended.
+TEST_P(RandomSequence, UndoingEveryStepGivesBackTheStart) {
+    const bool seedGiven = !qEnvironmentVariableIsEmpty("VANTREL_RANDOM_SEED");
+    if (seedGiven && GetParam() != 1u) GTEST_SKIP() << "VANTREL_RANDOM_SEED runs in the first instance only";
+    const unsigned seed = static_cast<unsigned>(environmentNumber("VANTREL_RANDOM_SEED", int(GetParam())));
+    RandomUse use(seed);
+    std::vector<Picture> start;
+    for (const RecorderWindow* recorder : use.recorders())
+        start.emplace_back(*recorder);
+    for (int i = 1; i <= 400; ++i) {
+        const std::string action = use.act();
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", action " + std::to_string(i) + ": " + action);
+        use.checkInvariants();
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+    for (std::size_t index = 0; index < start.size(); ++index) {
+        RecorderWindow& recorder = *use.recorders()[index];
+        SCOPED_TRACE(recorder.windowTitle().toStdString());
+        while (recorder.history().canRedo())
+            recorder.redo();
+        const Picture end(recorder);
+        EXPECT_GT(recorder.history().undoSteps(), 10);
+        EXPECT_FALSE(end == start[index]);
+        while (recorder.history().canUndo())
+            recorder.undo();
+        EXPECT_TRUE(Picture(recorder) == start[index]);
+        EXPECT_EQ(Picture(recorder).saved, start[index].saved);
+        use.checkInvariants();
+        while (recorder.history().canRedo())
+            recorder.redo();
+        EXPECT_TRUE(Picture(recorder) == end);
+        use.checkInvariants();
     }
 }
 

@@ -138,7 +138,7 @@ TEST_F(RecorderClipboard, InAnOpenCellEditorTheKeysAreDiscarded) {
     EXPECT_EQ(power.grid->selectionModel()->selectedIndexes().size(), 1);
 }
 
-TEST_F(RecorderClipboard, TheContextMenuOffersCopyPasteAndSelectAll) {
+TEST_F(RecorderClipboard, TheContextMenuOffersUndoRedoCopyPasteAndSelectAll) {
     ASSERT_NE(power.gridMenu, nullptr);
     QStringList captions;
     QList<QKeySequence> shortcuts;
@@ -146,9 +146,10 @@ TEST_F(RecorderClipboard, TheContextMenuOffersCopyPasteAndSelectAll) {
         captions << item->text();
         shortcuts << item->shortcut();
     }
-    // The clipboard's three, then, apart, the chart.
-    EXPECT_EQ(captions, QStringList({"复制", "粘贴", "全选", "", "图表"}));
-    EXPECT_EQ(shortcuts, QList<QKeySequence>({QKeySequence("Ctrl+C"), QKeySequence("Ctrl+V"),
+    // Undo and redo, then apart the clipboard's three, then, apart, the chart.
+    EXPECT_EQ(captions, QStringList({"撤销", "重做", "", "复制", "粘贴", "全选", "", "图表"}));
+    EXPECT_EQ(shortcuts, QList<QKeySequence>({QKeySequence("Ctrl+Z"), QKeySequence("Ctrl+Y"), QKeySequence(),
+                                              QKeySequence("Ctrl+C"), QKeySequence("Ctrl+V"),
                                               QKeySequence("Ctrl+A"), QKeySequence(), QKeySequence()}));
 
     const QPoint at(40, 10);

@@ -125,10 +125,10 @@ RowFields FillDialog::rowFields() const {
             columnList->currentText().toStdString()};
 }
 
-bool FillDialog::fillCaller(const std::function<void(const FillTarget&)>& fill) {
+bool FillDialog::fillCaller(const char* name, const std::function<void(const FillTarget&)>& fill) {
     RecorderWindow* recorder = caller();
     if (!recorder) return false;
-    recorder->fill(rowTotal(), fill);
+    recorder->fill(name, rowTotal(), fill);
     hide();
     return true;
 }

@@ -71,9 +71,10 @@ class FillDialog : public RecorderDialog {
     void onShow() override;
 
     RowFields rowFields() const;
-    // Runs `fill` on the caller's table and shows what it wrote, also when it fails midway.
-    // Hides the dialog and returns true when it succeeded; with no caller it does nothing.
-    bool fillCaller(const std::function<void(const FillTarget&)>& fill);
+    // Runs `fill` on the caller's table as the step `name` and shows what it wrote, also when
+    // it fails midway. Hides the dialog and returns true when it succeeded; with no caller it
+    // does nothing.
+    bool fillCaller(const char* name, const std::function<void(const FillTarget&)>& fill);
 
   private:
     QString groupCaption_;
