@@ -4,6 +4,7 @@
 // run) under 1 GB.
 //
 // The file is made in a child process, so that making it leaves no memory behind here.
+#include "bench_files.h"
 #include "common/number_text.h"
 #include "recorder/record_file.h"
 
@@ -21,24 +22,6 @@ namespace vantrel {
 namespace {
 
 constexpr int kRows = 9'999'999;
-
-std::string benchFolder() {
-    struct Folder {
-        std::string path;
-        Folder()
-            : path((std::filesystem::temp_directory_path() /
-                    ("vantrel-large-bench-" + std::to_string(::getpid())))
-                       .string()) {
-            std::filesystem::create_directories(path);
-        }
-        ~Folder() {
-            std::error_code ignored;
-            std::filesystem::remove_all(path, ignored);
-        }
-    };
-    static const Folder folder;
-    return folder.path;
-}
 
 std::string recordPath() {
     return benchFolder() + "/ten-million.cfini";
@@ -69,18 +52,6 @@ void needRecordFile() {
     int status = 0;
     ::waitpid(child, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::abort();
-}
-
-// The peak resident size since the last reset, in MB.
-double peakMegabytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-    return 0;
-}
-
-void resetPeak() {
-    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 struct Opened {

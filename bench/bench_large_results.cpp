@@ -15,6 +15,7 @@
 #include "ui/prompted_field.h"
 #include "ui/user_dialogs.h"
 
+#include "bench_files.h"
 #include "qt_benchmark_main.h"
 #include <QApplication>
 #include <QScrollBar>
@@ -38,24 +39,6 @@ class FixedFileDialogs final : public UserDialogs {
     std::optional<QString> saveFile(QWidget*, FileRequest&) override { return path; }
     QString shown;
 };
-
-// The folder of the benchmark's files, removed when the process ends.
-std::string benchFolder() {
-    struct Folder {
-        std::string path;
-        Folder()
-            : path((std::filesystem::temp_directory_path() / ("vantrel-bench-" + std::to_string(::getpid())))
-                       .string()) {
-            std::filesystem::create_directories(path);
-        }
-        ~Folder() {
-            std::error_code ignored;
-            std::filesystem::remove_all(path, ignored);
-        }
-    };
-    static const Folder folder;
-    return folder.path;
-}
 
 enum class Contents { Reports, ShortLines, OneLongLine };
 
@@ -96,12 +79,6 @@ double residentMegabytes() {
     long resident = 0;
     statm >> pages >> resident;
     return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / 1e6;
-}
-
-double peakMegabytes() {
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) * 1024 / 1e6;
 }
 
 struct EstimationSession {

@@ -5,6 +5,7 @@
 //
 // The file is made in a child process, so that the open benchmark, which runs first, starts
 // from a small process and its peak resident size ("peak_MB") is the open's own.
+#include "bench_files.h"
 #include "cli/command_line.h"
 #include "common/file_io.h"
 #include "common/number_text.h"
@@ -24,25 +25,6 @@ namespace vantrel {
 namespace {
 
 constexpr int kRows = 1'000'000;
-
-// The folder of the benchmark's files, removed when the process ends: every repetition of
-// every benchmark finds it in place.
-std::string benchFolder() {
-    struct Folder {
-        std::string path;
-        Folder()
-            : path((std::filesystem::temp_directory_path() / ("vantrel-bench-" + std::to_string(::getpid())))
-                       .string()) {
-            std::filesystem::create_directories(path);
-        }
-        ~Folder() {
-            std::error_code ignored;
-            std::filesystem::remove_all(path, ignored);
-        }
-    };
-    static const Folder folder;
-    return folder.path;
-}
 
 std::string recordPath() {
     return benchFolder() + "/million.cfini";
@@ -76,12 +58,6 @@ void makeRecordFileInChild() {
     int status = 0;
     ::waitpid(child, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::abort();
-}
-
-double peakMegabytes() {
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
 }
 
 void BM_OpenRecordFile(benchmark::State& state) {
