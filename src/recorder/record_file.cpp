@@ -333,6 +333,7 @@ void RecordFile::readRows(RecordTable& table, int firstRow, int count, Progress&
     // Numbering and making room for ten million rows takes a while of its own: done in pieces,
     // each reported, as the first part of the work.
     ProgressStage preparing(progress, 0.0, 0.4);
+    table.reserveNumbers(lastRow);
     constexpr int kPiece = 1 << 18;
     for (int from = firstRow; from <= lastRow; from += kPiece) {
         const int to = std::min(lastRow, from + kPiece - 1);

@@ -135,6 +135,10 @@ void RecordTable::reserveRows(int lastRow) {
     if (lastRow >= data_->size()) data_->insertEmpty(data_->size(), lastRow + 1 - data_->size());
 }
 
+void RecordTable::reserveNumbers(int lastRow) {
+    numbers_.reserve(static_cast<std::size_t>(lastRow) + 1);
+}
+
 int RecordTable::storedRows() const {
     return data_->size();
 }

@@ -111,6 +111,11 @@ class RecordTable {
     // Makes the store hold empty rows up to `lastRow`, so that a bulk fill of rows in order
     // grows it once instead of one row at a time. What the table reads does not change.
     void reserveRows(int lastRow);
+    // Makes room for the numbers of rows up to `lastRow` without touching it, so that numbering
+    // a table row by row up to there never moves the numbers to a larger block: each move
+    // would touch fresh memory, which on the virtual machines the program runs on costs more
+    // than the copy.
+    void reserveNumbers(int lastRow);
 
     // Copies what `other` holds in its title row and in its rows from `first` on, all four
     // columns: the texts a table keeps whatever its row count, for a table built to take
