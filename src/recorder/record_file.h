@@ -26,7 +26,7 @@ namespace vantrel {
 
 // The largest record file opened or appended. An open reads the file piece by piece into the
 // table, which takes about 1.1 to 1.2 bytes of memory for each byte of the file, the most for
-// cells hundreds of characters long; so the largest file stays near 1.2 GB of memory, well
+// cells hundreds of characters long; so the largest file stays near 1.3 GB of memory, well
 // within 2 GB.
 inline constexpr std::uint64_t kMaxRecordFileBytes = 1024ull * 1024 * 1024;
 
