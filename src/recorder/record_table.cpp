@@ -100,15 +100,19 @@ bool RecordTable::holdsOwnNumber(int row) const {
 void RecordTable::numberRows(int first, int last) {
     first = std::max(first, 1);
     if (first > last) return;
-    if (static_cast<int>(numbers_.size()) <= last) numbers_.resize(static_cast<std::size_t>(last) + 1);
+    const int hadNumbers = static_cast<int>(numbers_.size());
+    if (hadNumbers <= last) numbers_.resize(static_cast<std::size_t>(last) + 1);
     const bool extendsKnownRun = first <= numberedThrough_ + 1;
     const int from = extendsKnownRun ? std::max(first, numberedThrough_ + 1) : first;
+    // Rows that had no number are recorded as one range, not row by row.
+    const int firstNew = std::max(from, hadNumbers);
     for (int row = from; row <= last; ++row) {
         const std::string number = integerText(row);
         if (numbers_[row].text(0) == number) continue;
-        if (changes_) changes_->numberWriting(row, numbers_[row]);
+        if (changes_ && row < firstNew) changes_->numberWriting(row, numbers_[row]);
         numbers_[row].set(0, number);
     }
+    if (changes_ && firstNew <= last) changes_->numbersAdded(firstNew, last);
     if (extendsKnownRun) numberedThrough_ = std::max(numberedThrough_, last);
 }
 

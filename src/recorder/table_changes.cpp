@@ -1,5 +1,7 @@
 #include "recorder/table_changes.h"
 
+#include "common/number_text.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -39,7 +41,16 @@ struct Replacement {
     std::size_t bytes;
 };
 
-using Record = std::variant<Splice, RowWrites, NumberWrites, Replacement>;
+// Rows numbered first..last where the table held no number before: kept as their range only,
+// since undoing empties them and redoing numbers them again. Adding nine million rows then
+// keeps nothing of their numbers.
+struct NewNumbers {
+    int first;
+    int last;
+    bool inTable = true; // the table holds the numbers, as the change left it
+};
+
+using Record = std::variant<Splice, RowWrites, NumberWrites, Replacement, NewNumbers>;
 
 // Whether `row` is marked in `seen`; marks it.
 bool seenBefore(std::vector<std::uint64_t>& seen, int row) {
@@ -182,6 +193,13 @@ void TableChanges::numberWriting(int row, const RecordTable::Number& old) {
     checkLimit();
 }
 
+void TableChanges::numbersAdded(int first, int last) {
+    Records& records = *records_;
+    // A later write of one of these rows is kept after this record, to be undone before it.
+    records.numberWrites.reset();
+    records.list.emplace_back(NewNumbers{first, last});
+}
+
 void TableChanges::spliced(int at, RowStore::Run taken, int inserted) {
     Records& records = *records_;
     // Empty rows swapped for as many empty rows: nothing changed.
@@ -257,6 +275,17 @@ void TableChanges::swapRecord(RecordTable& table, std::size_t index) {
             if (row <= table.numberedThrough_ && !table.holdsOwnNumber(row)) table.numberedThrough_ = row - 1;
         }
         records.bytes += heapBytes(numbers->texts);
+    } else if (auto* added = std::get_if<NewNumbers>(&record)) {
+        if (static_cast<int>(table.numbers_.size()) <= added->last)
+            table.numbers_.resize(static_cast<std::size_t>(added->last) + 1);
+        for (int row = added->first; row <= added->last; ++row)
+            table.numbers_[static_cast<std::size_t>(row)].set(0, added->inTable ? std::string()
+                                                                                : integerText(row));
+        if (added->inTable)
+            table.numberedThrough_ = std::min(table.numberedThrough_, added->first - 1);
+        else if (table.numberedThrough_ >= added->first - 1)
+            table.numberedThrough_ = std::max(table.numberedThrough_, added->last);
+        added->inTable = !added->inTable;
     } else {
         auto& replacement = std::get<Replacement>(record);
         table.swapContents(*replacement.kept);

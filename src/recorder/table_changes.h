@@ -68,6 +68,8 @@ class TableChanges {
     // What the table hands over while it records.
     void rowWriting(int row, const RowStore::Row& old);
     void numberWriting(int row, const RecordTable::Number& old);
+    // Rows first..last, which held no number, were numbered.
+    void numbersAdded(int first, int last);
     // `taken` came out at `at`, then `inserted` rows went in there.
     void spliced(int at, RowStore::Run taken, int inserted);
     void replacing(RecordTable& table);

@@ -340,6 +340,18 @@ TEST(TableHistory, AStepCostsWhatItChanged) {
     history.undo(document);
     step(history, document, "添加一行", [&] { document.table.addRow(1); });
     EXPECT_LT(history.bytes(), std::size_t{64} << 10);
+
+    // Rows added at the end are empty and numbered: their step keeps almost nothing, and
+    // undoing and redoing it still gives back their numbers.
+    const int before = document.table.rowCount();
+    step(history, document, "添加多行", [&] { document.table.addRowsAtEnd(1'000'000); });
+    EXPECT_LT(history.bytes(), std::size_t{64} << 10);
+    history.undo(document);
+    EXPECT_EQ(document.table.rowCount(), before);
+    EXPECT_EQ(document.table.cell(0, before + 500'000), "");
+    history.redo(document);
+    EXPECT_EQ(document.table.cell(0, before + 500'000), std::to_string(before + 500'000));
+    EXPECT_EQ(document.table.cell(0, before + 1'000'000 - 1), std::to_string(before + 1'000'000 - 1));
 }
 
 // When the steps pass the budget the oldest go; the newer ones still undo.
