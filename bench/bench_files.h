@@ -1,10 +1,16 @@
-// What the file benchmarks share: a folder of their own for their files, and the process's
-// peak memory.
+// What the file benchmarks share: a folder of their own for their files, a record file of
+// typical rows, and the process's peak memory.
 #pragma once
 
+#include "common/number_text.h"
+#include "recorder/record_file.h"
+
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace vantrel {
@@ -26,6 +32,34 @@ inline std::string benchFolder() {
     };
     static const Folder folder;
     return folder.path;
+}
+
+// Saves a record file of `rows` typical rows (a base, exponent 3, the power) at `path`. It is
+// made in a child process, so that making it leaves nothing in this one's memory.
+inline void makeTypicalRecordFile(const std::string& path, int rows, const std::string& title) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        try {
+            RecordTable table;
+            table.setRowCount(rows + 1);
+            table.numberRows(1, rows + 1);
+            for (int row = 1; row <= rows; ++row) {
+                const double base =
+                    static_cast<double>(static_cast<long long>(row) * 7919 % 100000) / 100.0 + 0.5;
+                table.setCell(1, row, formatNumber(base));
+                table.setCell(2, row, "3");
+                table.setCell(3, row, formatNumber(Power(base, 3)));
+            }
+            saveRecordFile(path, table, DocumentProperties{title, "", "", "基准"});
+        } catch (const std::exception& failure) {
+            std::fprintf(stderr, "cannot make %s: %s\n", path.c_str(), failure.what());
+            ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::abort();
 }
 
 // The peak resident size of the process, in MB: since it started, or since resetPeak.

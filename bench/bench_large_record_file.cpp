@@ -28,30 +28,7 @@ std::string recordPath() {
 }
 
 void needRecordFile() {
-    if (std::filesystem::exists(recordPath())) return;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        try {
-            RecordTable table;
-            table.setRowCount(kRows + 1);
-            table.numberRows(1, kRows + 1);
-            for (int row = 1; row <= kRows; ++row) {
-                const double base =
-                    static_cast<double>(static_cast<long long>(row) * 7919 % 100000) / 100.0 + 0.5;
-                table.setCell(1, row, formatNumber(base));
-                table.setCell(2, row, "3");
-                table.setCell(3, row, formatNumber(Power(base, 3)));
-            }
-            saveRecordFile(recordPath(), table, DocumentProperties{"千万行", "", "", "基准"});
-        } catch (const std::exception& failure) {
-            std::fprintf(stderr, "cannot make %s: %s\n", recordPath().c_str(), failure.what());
-            ::_exit(1);
-        }
-        ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::abort();
+    if (!std::filesystem::exists(recordPath())) makeTypicalRecordFile(recordPath(), kRows, "千万行");
 }
 
 struct Opened {

@@ -50,22 +50,6 @@ template <typename Work> void inChild(Work work) {
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::abort();
 }
 
-void makeRecordFile() {
-    inChild([] {
-        RecordTable table;
-        table.setRowCount(kRows + 1);
-        table.numberRows(1, kRows + 1);
-        for (int row = 1; row <= kRows; ++row) {
-            const double base =
-                static_cast<double>(static_cast<long long>(row) * 7919 % 100000) / 100.0 + 0.5;
-            table.setCell(1, row, formatNumber(base));
-            table.setCell(2, row, "3");
-            table.setCell(3, row, formatNumber(Power(base, 3)));
-        }
-        saveRecordFile(recordPath(), table, DocumentProperties{"百万行", "", "", "基准"});
-    });
-}
-
 // Another process touches 3 GB and frees it.
 void makeMemoryCold() {
     inChild([] {
@@ -129,7 +113,7 @@ struct Window {
 // frees goes back to the system (the table's blocks are mappings of their own), so each open
 // touches fresh memory as a first open does. The medians of the rounds are reported.
 void BM_OpenInWindowColdAndWarm(benchmark::State& state) {
-    if (!std::filesystem::exists(recordPath())) makeRecordFile();
+    if (!std::filesystem::exists(recordPath())) makeTypicalRecordFile(recordPath(), kRows, "百万行");
     std::vector<double> coldParse, coldOpen, warmParse, warmOpen;
     auto openInWindow = [] {
         Window window;
