@@ -52,6 +52,9 @@ template <int Count, int Bytes> class PackedTexts {
         assign(texts);
     }
 
+    // All texts at once: one packing where setting them one by one packs the row each time.
+    void setAll(const std::array<std::string_view, Count>& texts) { assign(texts); }
+
     void clear() {
         release();
         clearBytes();

@@ -344,7 +344,8 @@ void RecordFile::readRows(RecordTable& table, int firstRow, int count, Progress&
     ProgressStage reading(progress, 0.4, 1.0);
     // Of a repeated section the first one counts.
     std::vector<bool> read(static_cast<std::size_t>(count) + 1);
-    std::string buffer;
+    // One buffer a column: a converted value points into its own.
+    std::array<std::string, 3> buffers;
     scan(
         [&](std::string_view bytes, const IniSection& section) {
             const int k = rowOfSection(bytes.substr(section.nameBegin, section.nameSize));
@@ -353,10 +354,15 @@ void RecordFile::readRows(RecordTable& table, int firstRow, int count, Progress&
             std::array<std::optional<std::string_view>, 3> values;
             IniFile::rawValues(bytes.substr(section.bodyBegin, section.bodyEnd - section.bodyBegin),
                                kCellKeys, values);
+            const int row = firstRow + k - 1;
+            std::array<std::string_view, 3> texts;
             for (int column = 1; column <= 3; ++column) {
-                if (const auto& value = values[column - 1])
-                    table.setCell(column, firstRow + k - 1, IniFile::text(*value, buffer));
+                const auto& value = values[column - 1];
+                texts[column - 1] =
+                    value ? IniFile::text(*value, buffers[column - 1]) : table.cell(column, row);
             }
+            // The three cells in one write: setting them one by one packs the row each time.
+            table.setDataCells(row, texts);
             return true;
         },
         reading);

@@ -85,6 +85,17 @@ void RecordTable::setCell(int column, int row, std::string_view text) {
     texts.set(column - 1, text);
 }
 
+void RecordTable::setDataCells(int row, const std::array<std::string_view, 3>& texts) {
+    if (row < 0) return;
+    const RowStore::Row* current = data_->find(row);
+    if (current && current->text(0) == texts[0] && current->text(1) == texts[1] &&
+        current->text(2) == texts[2])
+        return;
+    RowStore::Row& rowTexts = data_->at(row);
+    if (changes_) changes_->rowWriting(row, rowTexts);
+    rowTexts.setAll(texts);
+}
+
 void RecordTable::writeNumber(int row, std::string_view text) {
     if (cell(0, row) == text) return;
     if (row >= static_cast<int>(numbers_.size())) numbers_.resize(static_cast<std::size_t>(row) + 1);

@@ -67,6 +67,8 @@ class RecordTable {
     std::string_view cell(int column, int row) const;
     // Writes any row >= 0; a negative row or a column outside 0..3 is ignored.
     void setCell(int column, int row, std::string_view text);
+    // Columns 1..3 of `row` at once, for filling many rows quickly.
+    void setDataCells(int row, const std::array<std::string_view, 3>& texts);
 
     TableLayout layout;
 
