@@ -132,6 +132,11 @@ class BackgroundWriter {
             if (!busy_) return;
             lock.unlock();
             const int error = writeAll(fd_, writing_);
+            // The system starts putting this piece on disk now, while the next is made, so
+            // that the final fsync waits for little more than the last piece.
+            if (error == 0)
+                ::sync_file_range(fd_, written_, static_cast<off_t>(writing_.size()), SYNC_FILE_RANGE_WRITE);
+            written_ += static_cast<off_t>(writing_.size());
             writing_.clear();
             lock.lock();
             if (error_ == 0) error_ = error;
@@ -142,6 +147,8 @@ class BackgroundWriter {
     }
 
     const int fd_;
+    // Bytes written so far, by the thread.
+    off_t written_ = 0;
     std::string filling_;
     // Written by the thread while busy_.
     std::string writing_;
