@@ -69,10 +69,10 @@ TEST_F(FileIo, FolderThatDoesNotExistFails) {
     EXPECT_THROW(replaceFile(path("no/such/folder.txt"), "x"), FileError);
 }
 
-// A disk that fills up midway: the file size limit makes the kernel cut the write short,
-// as a full disk does. Runs in a child so the limit stays there.
-TEST_F(FileIo, ShortWriteFailsAndKeepsTheOldFile) {
-    replaceFile(path("big.txt"), "old contents");
+// Replaces the file with 100,000 bytes in a child whose file size limit is 4 KB, and expects
+// the kernel to cut the write short and the save to fail with "File too large". In a child so
+// that the limit stays there.
+void expectWriteCutShort(const std::string& file) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -80,7 +80,7 @@ TEST_F(FileIo, ShortWriteFailsAndKeepsTheOldFile) {
         rlimit limit{4096, 4096};
         ::setrlimit(RLIMIT_FSIZE, &limit);
         try {
-            replaceFile(path("big.txt"), std::string(100000, 'x'));
+            replaceFile(file, std::string(100000, 'x'));
         } catch (const FileError& error) {
             ::_exit(error.reason() == "File too large" ? 0 : 2);
         }
@@ -90,6 +90,13 @@ TEST_F(FileIo, ShortWriteFailsAndKeepsTheOldFile) {
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// A disk that fills up midway: the file size limit makes the kernel cut the write short,
+// as a full disk does.
+TEST_F(FileIo, ShortWriteFailsAndKeepsTheOldFile) {
+    replaceFile(path("big.txt"), "old contents");
+    expectWriteCutShort(path("big.txt"));
     EXPECT_EQ(testing::fileBytes(path("big.txt")), "old contents");
     EXPECT_EQ(entries(), 1u);
 }
@@ -194,23 +201,7 @@ TEST_F(FileIo, AHardLinkedFileIsWrittenInPlaceAndKeepsItsLinks) {
 TEST_F(FileIo, AFailedWriteInPlacePutsTheOldBytesBack) {
     replaceFile(path("a"), "old contents");
     fs::create_hard_link(path("a"), path("b"));
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{4096, 4096};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        try {
-            replaceFile(path("a"), std::string(100000, 'x'));
-        } catch (const FileError& error) {
-            ::_exit(error.reason() == "File too large" ? 0 : 2);
-        }
-        ::_exit(1);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    expectWriteCutShort(path("a"));
     EXPECT_EQ(testing::fileBytes(path("b")), "old contents");
     EXPECT_EQ(entries(), 2u);
 }
