@@ -65,8 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
         check(lines[1].size() >= 2 && lines[1].compare(lines[1].size() - 2, 2, ".\n") == 0);
         for (std::size_t i = 2; i < lines.size(); ++i)
             check(lines[i].find_first_of("\r\n") == std::string::npos);
-        // Fifteen digits tell the two sides of every sentence apart, in K and J and in their
-        // powers; only a bracket closed on the rounded root writes the same side twice.
+        // Every sentence tells its two sides apart, in K and J and in their powers: the
+        // brackets are exact and the powers take the digits they need.
         const std::string_view heading(lines[1]);
         const std::size_t equals = heading.find('=');
         check(equals != std::string_view::npos && heading.size() >= equals + 3);
@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
         Sides sides;
         for (std::size_t i = 2; i < lines.size(); ++i)
             if (sidesOf(lines[i], radicand, sides))
-                check((sides.lower == sides.upper) == (sides.lowerPower == sides.upperPower));
+                check(sides.lower != sides.upper && sides.lowerPower != sides.upperPower);
     } catch (const vantrel::Warning&) {
     } catch (const vantrel::Failure&) {
     }

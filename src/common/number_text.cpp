@@ -87,47 +87,54 @@ Decimal roundTo15(long double value) {
 
 } // namespace
 
-long double readNumber(std::string_view text) {
+NumberParts scanNumber(std::string_view text) {
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n && text[i] == ' ')
         ++i;
 
-    std::string normalized;
-    if (i < n && (text[i] == '+' || text[i] == '-')) normalized += text[i++];
+    NumberParts parts;
+    if (i < n && (text[i] == '+' || text[i] == '-')) parts.negative = text[i++] == '-';
+    const auto digitsFrom = [&](std::size_t start) {
+        while (i < n && isDigit(text[i]))
+            ++i;
+        return text.substr(start, i - start);
+    };
 
-    bool anyMantissa = false;
-    bool anyDigit = false;
-    while (i < n && isDigit(text[i])) {
-        normalized += text[i++];
-        anyMantissa = anyDigit = true;
-    }
+    parts.integerDigits = digitsFrom(i);
+    bool anyMantissa = !parts.integerDigits.empty();
     if (i < n && text[i] == '.') {
-        normalized += text[i++];
+        ++i;
         anyMantissa = true;
-        while (i < n && isDigit(text[i])) {
-            normalized += text[i++];
-            anyDigit = true;
-        }
+        parts.fractionDigits = digitsFrom(i);
     }
     if (!anyMantissa) failNumber(text);
-    if (!anyDigit) normalized.insert(normalized.size() - 1, "0"); // "." and "-." read as zero
 
     if (i < n && (text[i] == 'e' || text[i] == 'E')) {
         ++i;
-        std::string exponent = "e";
-        if (i < n && (text[i] == '+' || text[i] == '-')) exponent += text[i++];
-        bool anyExponentDigit = false;
-        while (i < n && isDigit(text[i])) {
-            exponent += text[i++];
-            anyExponentDigit = true;
-        }
-        if (anyExponentDigit) normalized += exponent; // "1e" reads as exponent 0
+        bool negativeExponent = false;
+        if (i < n && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
+        parts.exponentDigits = digitsFrom(i);
+        // "1e" reads as exponent 0
+        parts.exponentNegative = negativeExponent && !parts.exponentDigits.empty();
     }
     while (i < n && text[i] == ' ')
         ++i;
     if (i != n) failNumber(text);
+    return parts;
+}
 
+long double readNumber(std::string_view text) {
+    const NumberParts parts = scanNumber(text);
+    std::string normalized = parts.negative ? "-" : "";
+    // "." and "-." read as zero
+    normalized += parts.integerDigits.empty() ? std::string_view("0") : parts.integerDigits;
+    normalized += '.';
+    normalized += parts.fractionDigits;
+    if (!parts.exponentDigits.empty()) {
+        normalized += parts.exponentNegative ? "e-" : "e";
+        normalized += parts.exponentDigits;
+    }
     const long double value = std::strtold(normalized.c_str(), nullptr);
     if (std::isinf(value)) failNumber(text);
     return value;
@@ -180,27 +187,31 @@ std::string formatNumber(long double value) {
     if (value == 0) return "0";
 
     const Decimal d = roundTo15(std::fabs(value));
-    const int e = d.exponent;
-    const int count = static_cast<int>(d.digits.size());
-    std::string text = value < 0 ? "-" : "";
+    return writeSignificant(value < 0, d.digits, d.exponent);
+}
+
+std::string writeSignificant(bool negative, std::string_view digits, long exponent) {
+    const long e = exponent;
+    const long count = static_cast<long>(digits.size());
+    std::string text = negative ? "-" : "";
     if (e >= -4 && e <= 14) {
         if (e < 0) {
             text += "0.";
             text.append(-e - 1, '0');
-            text += d.digits;
+            text += digits;
         } else if (count <= e + 1) {
-            text += d.digits;
+            text += digits;
             text.append(e + 1 - count, '0');
         } else {
-            text.append(d.digits, 0, e + 1);
+            text.append(digits, 0, e + 1);
             text += '.';
-            text.append(d.digits, e + 1);
+            text.append(digits, e + 1);
         }
     } else {
-        text += d.digits[0];
+        text += digits[0];
         if (count > 1) {
             text += '.';
-            text.append(d.digits, 1);
+            text.append(digits, 1);
         }
         text += 'E';
         text += std::to_string(e);

@@ -13,6 +13,18 @@ namespace vantrel {
 // Throws Failure("'<text>' is not a valid floating point value").
 long double readNumber(std::string_view text);
 
+// The parts of a number as typed, checked as number reading checks them: the digits before
+// and after the point (either may be empty, not both) and the exponent's digits (empty when
+// there is none, also for "1e"). Views into `text`. Throws number reading's failure.
+struct NumberParts {
+    bool negative = false;
+    std::string_view integerDigits;
+    std::string_view fractionDigits;
+    bool exponentNegative = false;
+    std::string_view exponentDigits;
+};
+NumberParts scanNumber(std::string_view text);
+
 // Reads a 32-bit integer: leading blanks, optional sign, decimal digits or hexadecimal
 // digits after "$", "0x" or "0X". Throws Failure("'<text>' is not a valid integer value").
 std::int32_t readInteger(std::string_view text);
@@ -26,6 +38,11 @@ double readDouble(std::string_view text);
 // The general number format: 15 significant digits rounded half away from zero, trailing
 // zeros dropped, fixed-point for 1E-4 <= |v| < 1E15 and scientific ("1.5E17") otherwise.
 std::string formatNumber(long double value);
+
+// The general number format's layout for a value of any precision: `digits` are its
+// significant digits without trailing zeros (the first not 0) and the value is
+// d.ddd x 10^exponent.
+std::string writeSignificant(bool negative, std::string_view digits, long exponent);
 
 // Whole numbers as plain decimal digits with a leading "-" when negative.
 std::string integerText(std::int64_t value);

@@ -119,8 +119,15 @@ void EstimationWindow::createMenu() {
 
 void EstimationWindow::onStartClicked() {
     // Clicking moved the focus to the button first, so the fields' leave steps have run.
-    results->appendLines(
-        estimateRoot({fieldText(radicandField), fieldText(indexField), fieldText(boundField)}));
+    const EstimationFields fields{fieldText(radicandField), fieldText(indexField), fieldText(boundField)};
+    std::vector<std::string> report;
+    {
+        // A squeeze hundreds of places deep takes a while: past half a second it shows how far
+        // it has come, and 取消 stops it with nothing added.
+        ProgressDialog progress(this, QStringLiteral("正在估算……"));
+        report = estimateRoot(fields, progress);
+    }
+    results->appendLines(report);
 }
 
 void EstimationWindow::onBoundLeft() {

@@ -26,19 +26,19 @@ bool endsWith(std::string_view text, std::string_view end) {
 }
 
 // Results files may hold any text, so a number that does not read means "no report here".
-std::optional<double> numberIn(std::string_view text) {
+// Only its form is checked: a report may write numbers of any length.
+bool isNumber(std::string_view text) {
     try {
-        return readDouble(text);
+        scanNumber(text);
+        return true;
     } catch (const Failure&) {
-        return std::nullopt;
+        return false;
     }
 }
 
 struct Heading {
     std::string indexText;
     std::string radicandText;
-    double index;
-    double radicand;
 };
 
 // "x^" ⟨n⟩ "=" ⟨a⟩ ".", with or without the line feed the estimation ends it with.
@@ -48,12 +48,8 @@ std::optional<Heading> readHeading(std::string_view line) {
     line = line.substr(2, line.size() - 3);
     const std::size_t equals = line.find('=');
     if (equals == std::string_view::npos) return std::nullopt;
-    Heading heading{std::string(line.substr(0, equals)), std::string(line.substr(equals + 1)), 0, 0};
-    const auto index = numberIn(heading.indexText);
-    const auto radicand = numberIn(heading.radicandText);
-    if (!index || !radicand) return std::nullopt;
-    heading.index = *index;
-    heading.radicand = *radicand;
+    Heading heading{std::string(line.substr(0, equals)), std::string(line.substr(equals + 1))};
+    if (!isNumber(heading.indexText) || !isNumber(heading.radicandText)) return std::nullopt;
     return heading;
 }
 
@@ -88,11 +84,7 @@ std::optional<StepLine> readStepLine(std::string_view line) {
     // Both texts keep their "-" on the negative side: they are the labels the picture shows.
     step.rung.kText = std::string(conclusion.substr(0, between));
     step.rung.jText = std::string(conclusion.substr(between + 3));
-    const auto k = numberIn(step.rung.kText);
-    const auto j = numberIn(step.rung.jText);
-    if (!k || !j) return std::nullopt;
-    step.rung.k = *k;
-    step.rung.j = *j;
+    if (!isNumber(step.rung.kText) || !isNumber(step.rung.jText)) return std::nullopt;
     return step;
 }
 
@@ -105,23 +97,12 @@ bool isPartHead(std::string_view line) {
     return line == kPositiveHead || line == kNegativeHead;
 }
 
-// The root as the estimation computes it, D = |a|^(1/n), with the ladder's sign.
-double rootOn(LadderSide side, const Heading& heading) {
-    try {
-        const double magnitude = toDouble(Power(std::fabs(heading.radicand), divide(1, heading.index)));
-        return side == LadderSide::Negative ? -magnitude : magnitude;
-    } catch (const Failure&) {
-        return std::numeric_limits<double>::quiet_NaN();
-    }
-}
-
 // The report whose separator is lines[first], if one begins there.
 std::optional<SqueezeReport> readReportAt(const ResultText& lines, std::size_t first) {
     if (first + 1 >= lines.size()) return std::nullopt;
     const auto heading = readHeading(lines[first + 1]);
     if (!heading) return std::nullopt;
-    SqueezeReport report{
-        heading->indexText, heading->radicandText, heading->index, heading->radicand, {}, first, 0};
+    SqueezeReport report{heading->indexText, heading->radicandText, {}, first, 0};
     std::size_t at = first + 2;
     while (at < lines.size() && lines[at].empty())
         ++at;
@@ -136,7 +117,7 @@ std::optional<SqueezeReport> readReportAt(const ResultText& lines, std::size_t f
         const auto step = readStepLine(line);
         if (!step) break;
         if (!open || step->first || report.ladders.back().side != step->side) {
-            report.ladders.push_back({step->side, {}, rootOn(step->side, *heading)});
+            report.ladders.push_back({step->side, {}});
             open = true;
         }
         report.ladders.back().rungs.push_back(step->rung);

@@ -14,11 +14,9 @@
 namespace vantrel {
 
 struct SqueezeReport {
-    // ⟨n⟩ and ⟨a⟩ as the heading writes them, and their values.
+    // ⟨n⟩ and ⟨a⟩ as the heading writes them.
     std::string indexText;
     std::string radicandText;
-    double index;
-    double radicand;
     // One ladder for the positive and the negative form; the even form's positive ladder, then
     // its negative one.
     std::vector<SqueezeLadder> ladders;

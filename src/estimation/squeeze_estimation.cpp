@@ -3,7 +3,11 @@
 #include "common/failure.h"
 #include "common/number_text.h"
 #include "common/prompted_text.h"
+#include "estimation/exact_decimal.h"
+#include "estimation/power_text.h"
+#include "estimation/rational_power.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vantrel {
@@ -13,9 +17,9 @@ bool blank(const std::string& text, const char* prompt) {
     return PromptedText{text, prompt}.blank();
 }
 
-// The general number format's length in characters (it writes ASCII only).
-int writtenLength(long double value) {
-    return static_cast<int>(formatNumber(value).size());
+// n/2 is a whole number: n is whole and even. A fractional index is not even.
+bool isEven(const ExactDecimal& n) {
+    return n.exponent > 0 || (n.exponent == 0 && mpz_even_p(n.units.get_mpz_t()));
 }
 
 void validate(const EstimationFields& fields) {
@@ -23,124 +27,224 @@ void validate(const EstimationFields& fields) {
     if (blank(fields.index, kEstimationIndexPrompt)) throw Warning("根指数不能为空！");
     // A text test: "0.0" and "00" pass here and fail later as a division by zero.
     if (fields.index == "0") throw Warning("根指数不能为0！");
-    if (readDouble(fields.radicand) < 0 && isWhole(readDouble(fields.index) / 2.0L))
+    if (readExactDecimal(fields.radicand).sign() < 0 && isEven(readExactDecimal(fields.index)))
         throw Warning("当根指数为偶数时，底数不能小于0！");
 }
 
-// Every root that is a whole number or a multiple of 1/8192 survives rounding to 13 places
-// unchanged; a root such as 1.1 has no exact double and does not.
-bool isExactDecimal(double root) {
-    return static_cast<long double>(nearest(root * 1e13L)) / 1e13L == static_cast<long double>(root);
+// The three values exactly as typed.
+struct Inputs {
+    ExactDecimal radicand;
+    ExactDecimal index;
+    ExactDecimal bound;
+    std::string boundText;
+};
+
+void checkDigits(const ExactDecimal& value, const char* name) {
+    if (value.significantDigits() > static_cast<std::size_t>(kMostSignificantDigits))
+        throw Warning(std::string(name) + "的有效数字不能超过1000位！");
 }
 
-enum class Step { First, Next };
+void checkMagnitude(const ExactDecimal& value, const char* name) {
+    if (value.sign() == 0) return;
+    const ExactDecimal magnitude = value.magnitude();
+    if (compare(magnitude, {1, kLargestPowerOfTen}) > 0)
+        throw Warning(std::string(name) + "的绝对值不能超过1E1000！");
+    if (compare(magnitude, {1, kSmallestPowerOfTen}) < 0)
+        throw Warning(std::string(name) + "的绝对值不能小于1E-1000！");
+}
 
-// One bracket as its sentences write it: K and J, and P(K) and P(J), each in the general
-// number format. The texts are made once and shared by every part of the report.
+void checkLimits(const Inputs& in) {
+    checkDigits(in.radicand, "被开方数");
+    checkMagnitude(in.radicand, "被开方数");
+    checkDigits(in.index, "根指数");
+    checkMagnitude(in.index, "根指数");
+    if (in.bound.sign() != 0 && compare(in.bound.magnitude(), {1, kSmallestPowerOfTen}) < 0)
+        throw Warning("误差不能小于1E-1000！");
+}
+
+// K^n for a grid point K = units · 10^-scale, K > 0.
+RationalPower powerOf(const mpz_class& units, long scale, const ExactDecimal& index) {
+    mpz_class numerator = units, denominator = 1, p, q;
+    mpz_class tenPower;
+    mpz_ui_pow_ui(tenPower.get_mpz_t(), 10, static_cast<unsigned long>(std::labs(scale)));
+    if (scale >= 0)
+        denominator = tenPower;
+    else
+        numerator *= tenPower;
+    index.magnitudeFraction(p, q);
+    if (index.sign() < 0) std::swap(numerator, denominator);
+    return RationalPower(numerator, denominator, p, q);
+}
+
+// 1/|ε| as the general number format writes it. Inside a double's range it is computed as
+// the rule always has, from the double nearest to ε; past it, exactly.
+std::string writtenReciprocal(const Inputs& in) {
+    const ExactDecimal magnitude = in.bound.magnitude();
+    const long exponent = magnitude.leadingExponent();
+    if (exponent > -300 && exponent < 300)
+        return formatNumber(divide(1, std::fabs(readDouble(in.boundText))));
+    mpz_class numerator, denominator;
+    magnitude.magnitudeFraction(numerator, denominator);
+    return writeRounded(RationalPower(denominator, numerator, 1, 1).leadingDigits(kGeneralFormatDigits + 1),
+                        kGeneralFormatDigits);
+}
+
+// The number of places d the bound asks for; the last step is one place finer, so its
+// bracket is 10^-(d+1) wide. The rule counts the characters of 1/ε as the general number
+// format writes it, which makes that bracket no wider than ε for a bound such as 0.1, 0.5 or
+// 0.01, and gives more places than needed for one such as 0.3. Below 1E-15 it counts the
+// characters of an exponent ("1E16") and falls short; then d is the smallest count of places
+// with 10^-d <= ε, as the rule gives for 0.1 or 0.01.
+int placesFor(const Inputs& in) {
+    const long needed = std::max(0L, -in.bound.magnitude().leadingExponent());
+    const long counted = static_cast<long>(writtenReciprocal(in).size()) - 1;
+    return static_cast<int>(counted + 1 >= needed ? counted : needed);
+}
+
+// One bracket as its sentences write it: K and J, their powers, and on which side of a each
+// power falls. K is the last grid point below the root's magnitude and J the next one.
 struct WrittenBracket {
     std::string lower;
     std::string upper;
     std::string lowerPower;
     std::string upperPower;
-    // A sentence says K<x<J and P(K)<a<P(J). Past fifteen digits two neighbouring grid
-    // points, or their powers, come out as the same text and the sentence contradicts itself,
-    // so the grid must be one the format can write. When H lies on the grid the bracket
-    // closes (K = J = H, written twice on purpose) and the grid point after K is tested instead.
-    bool gridWritable;
+    bool lowerPowerBelow; // K^n < |a|: true for a positive index, whose powers grow with K
 };
 
-WrittenBracket written(Bracket b, double index) {
-    WrittenBracket w{formatNumber(b.lower), formatNumber(b.upper), formatNumber(Power(b.lower, index)),
-                     formatNumber(Power(b.upper, index)), false};
-    // The grid point after K is J itself unless the bracket closed on H.
-    const bool nextIsUpper = b.next == b.upper;
-    const std::string next = nextIsUpper ? w.upper : formatNumber(b.next);
-    const std::string nextPower = nextIsUpper ? w.upperPower : formatNumber(Power(b.next, index));
-    w.gridWritable = w.lower != next && w.lowerPower != nextPower;
-    return w;
+enum class Step { First, Next };
+
+// "-K", but never "-0".
+std::string negated(const std::string& text) {
+    return text == "0" ? text : "-" + text;
 }
 
-// Writes the sentences of one report; P(v) is v to the power n, formatted from its extended value.
+// "(-K)", or a bare "0".
+std::string negatedInBrackets(const std::string& text) {
+    return text == "0" ? text : "(-" + text + ")";
+}
+
+// Writes the sentences of one report. A relation sign states where the power truly lies:
+// with a negative index the powers fall as K grows, so K<x<J goes with K^n>a>J^n.
 class ReportWriter {
   public:
-    ReportWriter(double radicand, double index)
-        : radicand_(formatNumber(radicand)), indexNumber_(formatNumber(index)),
-          indexText_(index > 0 ? indexNumber_ : "(" + indexNumber_ + ")") {}
+    ReportWriter(const ExactDecimal& radicand, const ExactDecimal& index)
+        : radicand_(writeExactDecimal(radicand)), indexNumber_(writeExactDecimal(index)),
+          indexText_(index.sign() > 0 ? indexNumber_ : "(" + indexNumber_ + ")") {}
 
     std::string heading() const { return "x^" + indexNumber_ + "=" + radicand_ + ".\n"; }
 
     std::string positive(const char* arrow, Step step, const WrittenBracket& b) const {
-        return arrow + because(step) + b.lower + "^" + indexText_ + "=" + b.lowerPower + "<" + radicand_ +
-               "，" + b.upper + "^" + indexText_ + "=" + b.upperPower + ">" + radicand_ + "，所以" + b.lower +
-               "<x<" + b.upper + "。";
+        return arrow + because(step) + b.lower + "^" + indexText_ + "=" + b.lowerPower +
+               sign(b.lowerPowerBelow) + radicand_ + "，" + b.upper + "^" + indexText_ + "=" + b.upperPower +
+               sign(!b.lowerPowerBelow) + radicand_ + "，所以" + b.lower + "<x<" + b.upper + "。";
     }
 
-    // Odd index, negative radicand: the power's sign stands in the text.
+    // Odd index, negative radicand: the power's sign stands in the text, so -K^n lies above a
+    // where K^n lies below |a|.
     std::string negative(Step step, const WrittenBracket& b) const {
-        return because(step) + "(-" + b.lower + ")^" + indexText_ + "=-" + b.lowerPower + ">" + radicand_ +
-               "，(-" + b.upper + ")^" + indexText_ + "=-" + b.upperPower + "<" + radicand_ + "，所以-" +
-               b.lower + ">x>-" + b.upper + "。";
+        return because(step) + negatedInBrackets(b.lower) + "^" + indexText_ + "=" + negated(b.lowerPower) +
+               sign(!b.lowerPowerBelow) + radicand_ + "，" + negatedInBrackets(b.upper) + "^" + indexText_ +
+               "=" + negated(b.upperPower) + sign(b.lowerPowerBelow) + radicand_ + "，所以" +
+               negated(b.lower) + ">x>-" + b.upper + "。";
     }
 
     // Even index: an even power of -K equals K to that power, so no sign. Its step lines
     // write the index as a bare number, parenthesised or not.
     std::string evenNegative(Step step, const WrittenBracket& b) const {
         const std::string& index = step == Step::First ? indexText_ : indexNumber_;
-        return "→" + because(step) + "(-" + b.lower + ")^" + index + "=" + b.lowerPower + "<" + radicand_ +
-               "，(-" + b.upper + ")^" + index + "=" + b.upperPower + ">" + radicand_ + "，所以-" + b.lower +
-               ">x>-" + b.upper + "。";
+        return "→" + because(step) + negatedInBrackets(b.lower) + "^" + index + "=" + b.lowerPower +
+               sign(b.lowerPowerBelow) + radicand_ + "，" + negatedInBrackets(b.upper) + "^" + index + "=" +
+               b.upperPower + sign(!b.lowerPowerBelow) + radicand_ + "，所以" + negated(b.lower) + ">x>-" +
+               b.upper + "。";
     }
 
     static std::string positiveEnd(const char* arrow, const WrittenBracket& b) {
         return std::string(arrow) + "因此x大约是" + b.lower + "或" + b.upper + "。";
     }
     static std::string negativeEnd(const char* arrow, const WrittenBracket& b) {
-        return std::string(arrow) + "因此x大约是-" + b.lower + "或-" + b.upper + "。";
+        return std::string(arrow) + "因此x大约是" + negated(b.lower) + "或-" + b.upper + "。";
     }
 
   private:
     static std::string because(Step step) { return step == Step::First ? "因为" : "又因为"; }
+    static const char* sign(bool below) { return below ? "<" : ">"; }
 
     std::string radicand_;
     std::string indexNumber_;
     std::string indexText_;
 };
 
-// What the squeeze works from, derived once from the three values.
-struct Squeeze {
-    double rounded;    // H
-    int integerDigits; // p
-    int plannedSteps;  // L
+// The grid points of every bracket come from one floor of the root at the finest scale:
+// floor(x·10^s) for a coarser s is that floor with its last digits cut off.
+class Brackets {
+  public:
+    Brackets(const Inputs& in, const RationalPower& root, int integerDigits, int places)
+        : index_(in.index), writer_(in.radicand.magnitude()), integerDigits_(integerDigits),
+          steps_(std::max(1, integerDigits + places)), finest_(scaleOf(steps_)),
+          finestFloor_(root.floorScaled(finest_)) {}
 
-    Bracket first() const { return bracketAt(rounded, toDouble(Power(10, 1 - integerDigits))); }
-    Bracket step(int i) const { return bracketAt(rounded, toDouble(Power(10, i + 1 - integerDigits))); }
+    // The first bracket (step 0) is at the leading digit's place; step i one place finer each.
+    int count() const { return steps_ + 1; }
+
+    WrittenBracket written(int step) {
+        const long scale = scaleOf(step);
+        mpz_class lower;
+        mpz_class cut;
+        mpz_ui_pow_ui(cut.get_mpz_t(), 10, static_cast<unsigned long>(finest_ - scale));
+        mpz_fdiv_q(lower.get_mpz_t(), finestFloor_.get_mpz_t(), cut.get_mpz_t());
+        const mpz_class upper = lower + 1;
+        const bool positiveIndex = index_.sign() > 0;
+        WrittenBracket b;
+        b.lower = writeExactDecimal(ExactDecimal::of(lower, -scale));
+        b.upper = writeExactDecimal(ExactDecimal::of(upper, -scale));
+        b.lowerPowerBelow = positiveIndex;
+        b.lowerPower = powerText(lower, scale, positiveIndex);
+        b.upperPower = powerText(upper, scale, !positiveIndex);
+        return b;
+    }
+
+  private:
+    long scaleOf(int step) const { return step + 1 - integerDigits_; }
+
+    std::string powerText(const mpz_class& units, long scale, bool below) {
+        if (units == 0) {
+            // 0 to a negative power has no value.
+            if (index_.sign() < 0) throw Failure(kDivisionByZero);
+            return "0";
+        }
+        return writer_.write(powerOf(units, scale, index_), below);
+    }
+
+    const ExactDecimal& index_;
+    PowerWriter writer_;
+    int integerDigits_;
+    int steps_;
+    long finest_;
+    mpz_class finestFloor_;
 };
 
-Squeeze prepareSqueeze(double root, double bound) {
-    const long double reciprocal = divide(1, bound);
-    const int places = writtenLength(toDouble(reciprocal)) + 1;
-    const long double scale = Power(10, places);
-    Squeeze squeeze{};
-    squeeze.rounded = toDouble(divide(nearest(root * scale), scale));
-    squeeze.integerDigits = squeeze.rounded > 1 ? writtenLength(integerPart(squeeze.rounded)) : 0;
-    const int decimals = writtenLength(reciprocal) - (bound >= 0 ? 1 : 2);
-    squeeze.plannedSteps = squeeze.integerDigits + decimals;
-    return squeeze;
+// The number of digits of the root's whole part when the root is above 1 (it is never 1).
+int integerDigitsOf(const RationalPower& root) {
+    const double digits = root.log10Estimate();
+    if (digits > static_cast<double>(kLargestPowerOfTen) + 1) throw Warning("方根的绝对值不能超过1E1000！");
+    const mpz_class whole = root.floorScaled(0);
+    if (whole == 0) return 0;
+    const auto count = static_cast<int>(whole.get_str().size());
+    if (count > kLargestPowerOfTen) throw Warning("方根的绝对值不能超过1E1000！");
+    return count;
 }
 
 // The brackets of one part in order: the first, then steps 1 up to L (at least one step).
-// All of them, powers included, are made before the rule is tested, so an arithmetic failure
-// on the way ends the run as it always has; only a report that would have been written can
-// be refused.
-std::vector<WrittenBracket> planBrackets(const Squeeze& squeeze, double index) {
-    std::vector<WrittenBracket> brackets{written(squeeze.first(), index)};
-    int i = 1;
-    do {
-        brackets.push_back(written(squeeze.step(i), index));
-    } while (i++ < squeeze.plannedSteps);
-    for (const WrittenBracket& b : brackets)
-        if (!b.gridWritable) throw Warning(kEstimationTooFine);
-    return brackets;
+// All of them are made before a line is written, so that a failure on the way leaves nothing.
+std::vector<WrittenBracket> planBrackets(Brackets& brackets, Progress& progress) {
+    std::vector<WrittenBracket> written;
+    const int count = brackets.count();
+    written.reserve(static_cast<std::size_t>(count));
+    for (int step = 0; step < count; ++step) {
+        progress.reach(static_cast<std::uint64_t>(step), static_cast<std::uint64_t>(count));
+        written.push_back(brackets.written(step));
+    }
+    return written;
 }
 
 // The first line, one line per step, and the end line with the last step's bracket.
@@ -155,45 +259,47 @@ void appendPart(std::vector<std::string>& lines, const std::vector<WrittenBracke
 
 } // namespace
 
-Bracket bracketAt(double rounded, double scale) {
-    const long double product = static_cast<long double>(rounded) * scale;
-    const long double lower = std::floor(product);
-    const long double upper = std::ceil(product);
-    if (!(lower >= -9223372036854775808.0L && upper < 9223372036854775808.0L))
-        throw Warning(kEstimationTooFine);
-    const double lowerPoint = toDouble(divide(static_cast<std::int64_t>(lower), scale));
-    const double upperPoint = toDouble(divide(static_cast<std::int64_t>(upper), scale));
-    return {lowerPoint, upperPoint, lower == upper ? toDouble(divide(lower + 1, scale)) : upperPoint};
-}
-
-std::vector<std::string> estimateRoot(const EstimationFields& fields) {
+std::vector<std::string> estimateRoot(const EstimationFields& fields, Progress& progress) {
     validate(fields);
-    const double a = readDouble(fields.radicand);
-    const double n = readDouble(fields.index);
-    const double bound = readDouble(fields.bound);
+    Inputs in;
+    in.radicand = readExactDecimal(fields.radicand);
+    in.index = readExactDecimal(fields.index);
+    in.bound = readExactDecimal(fields.bound);
+    in.boundText = fields.bound;
+    checkLimits(in);
 
-    const double root = toDouble(Power(std::fabs(a), divide(1, n)));
-    if (isExactDecimal(root)) throw Warning("不能对有理数进行估算！");
-    const std::vector<WrittenBracket> brackets = planBrackets(prepareSqueeze(root, bound), n);
+    if (in.index.sign() == 0) throw Failure(kDivisionByZero); // 1/n
+    if (in.radicand.sign() == 0) {
+        if (in.index.sign() < 0) throw Failure(kDivisionByZero); // 0 to a negative power
+        throw Warning("不能对有理数进行估算！");
+    }
+    const RationalPower root = rootOf(in.radicand, in.index);
+    const int integerDigits = integerDigitsOf(root);
+    if (root.isTerminatingDecimal()) throw Warning("不能对有理数进行估算！");
+    if (in.bound.sign() == 0) throw Failure(kDivisionByZero); // 1/ε
 
-    const ReportWriter writer(a, n);
+    Brackets brackets(in, root, integerDigits, placesFor(in));
+    const std::vector<WrittenBracket> written = planBrackets(brackets, progress);
+
+    const bool negativeRadicand = in.radicand.sign() < 0;
+    const ReportWriter writer(in.radicand, in.index);
     std::vector<std::string> lines{kReportSeparator, writer.heading()};
-    if (isWhole(n / 2.0L)) {
+    if (isEven(in.index)) {
         lines.push_back(kPositiveHead);
         appendPart(
-            lines, brackets, [&](Step s, const WrittenBracket& b) { return writer.positive("→", s, b); },
+            lines, written, [&](Step s, const WrittenBracket& b) { return writer.positive("→", s, b); },
             [](const WrittenBracket& b) { return ReportWriter::positiveEnd("→", b); });
         lines.push_back(kNegativeHead);
         appendPart(
-            lines, brackets, [&](Step s, const WrittenBracket& b) { return writer.evenNegative(s, b); },
+            lines, written, [&](Step s, const WrittenBracket& b) { return writer.evenNegative(s, b); },
             [](const WrittenBracket& b) { return ReportWriter::negativeEnd("→", b); });
-    } else if (a < 0) {
+    } else if (negativeRadicand) {
         appendPart(
-            lines, brackets, [&](Step s, const WrittenBracket& b) { return writer.negative(s, b); },
+            lines, written, [&](Step s, const WrittenBracket& b) { return writer.negative(s, b); },
             [](const WrittenBracket& b) { return ReportWriter::negativeEnd("", b); });
     } else {
         appendPart(
-            lines, brackets, [&](Step s, const WrittenBracket& b) { return writer.positive("", s, b); },
+            lines, written, [&](Step s, const WrittenBracket& b) { return writer.positive("", s, b); },
             [](const WrittenBracket& b) { return ReportWriter::positiveEnd("", b); });
     }
     return lines;

@@ -3,7 +3,8 @@
 // reasoning as Chinese sentences.
 #pragma once
 
-#include <cstdint>
+#include "common/progress.h"
+
 #include <string>
 #include <vector>
 
@@ -28,23 +29,14 @@ struct EstimationFields {
 
 // The complete report, first line the separator. The heading (second line) ends with its own
 // line feed. Throws a Warning for an input the estimation refuses and a Failure for a
-// malformed number or an arithmetic error; either way no line is produced. A squeeze finer
-// than the general number format can write is refused with kEstimationTooFine.
-std::vector<std::string> estimateRoot(const EstimationFields& fields);
+// malformed number or an arithmetic error; either way no line is produced. Every bracket is
+// decided exactly, so every sentence is true, at any depth the bound asks for. A long report
+// tells `progress` how far it has come, which may stop it by throwing Cancelled.
+std::vector<std::string> estimateRoot(const EstimationFields& fields, Progress& progress = noProgress());
 
-// The root squeezed between floor(H·s)/s and ceiling(H·s)/s.
-struct Bracket {
-    double lower;
-    double upper;
-    // (floor(H·s) + 1)/s, the grid point after the lower one: the upper one unless H lies on
-    // the grid, where the bracket closes to H but the grid is as fine as ever.
-    double next;
-};
-
-// The bracket of the rounded root at scale s. Floor and ceiling are taken as 64-bit
-// integers; an H·s beyond that range is refused with kEstimationTooFine.
-Bracket bracketAt(double rounded, double scale);
-
-inline constexpr const char* kEstimationTooFine = "被开方数过大或误差过小，无法估算！";
+// How far the estimation goes: past these it refuses with a warning that names the limit.
+inline constexpr int kMostSignificantDigits = 1000; // of the radicand and of the index
+inline constexpr long kLargestPowerOfTen = 1000;    // |a|, |n| and the root below 1E1000
+inline constexpr long kSmallestPowerOfTen = -1000;  // |a|, |n| and the bound from 1E-1000
 
 } // namespace vantrel

@@ -1,9 +1,10 @@
 // The squeeze of one report as a ladder: one rung per step, each the bracket K…J that the
 // step closes the root into, and the stretch of number line the picture draws each rung on,
-// so that every step is as readable as the first.
+// so that every step is as readable as the first, however many places deep it goes.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vantrel {
@@ -15,30 +16,42 @@ enum class LadderSide { Positive, Negative };
 struct Rung {
     std::string kText;
     std::string jText;
-    double k;
-    double j;
 };
 
 struct SqueezeLadder {
     LadderSide side;
     // The first bracket, then one per step.
     std::vector<Rung> rungs;
-    // The root the rungs close in on, negative on the negative side; NaN when the heading's
-    // numbers have none.
+};
+
+// One number line of the picture. Positions are fractions of the line, 0 at its left end and
+// 1 at its right; they are worked out exactly from the report's decimals, so a bracket a
+// thousand places deep sits where it belongs.
+struct LinePlace {
+    // The line's ends: the bracket of the rung before, or around the first bracket.
+    std::string fromText;
+    std::string toText;
+    // The rung's bracket, lower end first, in the report's own words.
+    double low;
+    double high;
+    std::string lowText;
+    std::string highText;
+    // Where the root lies; NaN when it lies off the line or the heading gives none.
     double root;
 };
 
-// A stretch of the number line, from < to.
-struct LineSpan {
-    double from;
-    double to;
-    bool operator==(const LineSpan&) const = default;
+struct LadderDrawing {
+    std::vector<LinePlace> lines;
+    // The root with the ladder's sign in fifteen significant digits; empty when unknown.
+    std::string rootText;
 };
 
-// The stretch each rung is drawn on. A rung is drawn on the bracket of the rung before it, so
-// each line zooms into the bracket above it; the first rung has none before it and sits in the
-// middle third of its line. A bracket that closed on the root (K = J, the root a decimal short
-// enough) has no width to zoom into, so the line after it zooms tenfold around it instead.
-std::vector<LineSpan> ladderSpans(const SqueezeLadder& ladder);
+// The lines of a ladder. A rung is drawn on the bracket of the rung before it, so each line
+// zooms into the bracket above it; the first rung has none before it and sits in the middle
+// third of its line. A bracket that closed on the root (K = J, as reports written before the
+// brackets were exact could say) has no width to zoom into, so the line after it zooms
+// tenfold around it instead. The heading's n and a give the root.
+LadderDrawing drawLadder(const SqueezeLadder& ladder, std::string_view indexText,
+                         std::string_view radicandText);
 
 } // namespace vantrel

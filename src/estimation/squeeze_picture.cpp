@@ -1,6 +1,5 @@
 #include "estimation/squeeze_picture.h"
 
-#include "common/number_text.h"
 #include "estimation/squeeze_estimation.h"
 #include "ui/fonts.h"
 #include "ui/qt_text.h"
@@ -43,31 +42,21 @@ std::vector<const SqueezeLadder*> drawnOrder(const SqueezeReport& report) {
     return ladders;
 }
 
-QString captionOf(const SqueezeReport& report, const SqueezeLadder& ladder) {
+QString captionOf(const SqueezeReport& report, const SqueezeLadder& ladder, const LadderDrawing& drawing) {
     QString caption;
     if (report.ladders.size() > 1)
         caption = qt(ladder.side == LadderSide::Positive ? kPositiveHead : kNegativeHead);
-    if (std::isfinite(ladder.root)) caption += QStringLiteral("x≈") + qt(formatNumber(ladder.root));
+    if (!drawing.rootText.empty()) caption += QStringLiteral("x≈") + qt(drawing.rootText);
     return caption;
 }
 
-// The lower and the upper end of a rung, each with the report's text for it.
-struct Ends {
-    double low;
-    double high;
-    QString lowText;
-    QString highText;
-};
-
-Ends endsOf(const Rung& rung) {
-    if (rung.k <= rung.j) return {rung.k, rung.j, qt(rung.kText), qt(rung.jText)};
-    return {rung.j, rung.k, qt(rung.jText), qt(rung.kText)};
-}
-
 // A text whose left edge is at `x` when `align` is left, whose right edge is when it is right,
-// and whose middle is when it is centred; always kept between `from` and `to`.
-void drawLabel(QPainter& painter, const QString& text, double x, int baseline, Qt::Alignment align, int from,
-               int to) {
+// and whose middle is when it is centred; always kept between `from` and `to`. A number too
+// long for half that room (a bracket hundreds of places deep) keeps its first and its last
+// digits, where the steps differ, around an ellipsis.
+void drawLabel(QPainter& painter, const QString& fullText, double x, int baseline, Qt::Alignment align,
+               int from, int to) {
+    const QString text = painter.fontMetrics().elidedText(fullText, Qt::ElideMiddle, (to - from) / 2 - 4);
     const int width = painter.fontMetrics().horizontalAdvance(text);
     double left = x;
     if (align == Qt::AlignRight) left = x - width;
@@ -86,6 +75,10 @@ SqueezePicture::SqueezePicture(QWidget* parent) : PictureView(parent) {
 
 void SqueezePicture::setReport(SqueezeReport report) {
     report_ = std::move(report);
+    // Worked out once: a deep ladder's exact positions cost more than a paint should.
+    drawings_.clear();
+    for (const SqueezeLadder& ladder : report_.ladders)
+        drawings_.push_back(drawLadder(ladder, report_.indexText, report_.radicandText));
     setFixedSize(naturalSize());
     update();
 }
@@ -111,28 +104,28 @@ void SqueezePicture::paintPicture(QPainter& painter, QSize size) const {
         painter.setFont(heitiFont(14));
         painter.setPen(Qt::black);
         painter.drawText(QRect(left, kMargin + kTitleHeight, kColumnWidth, kCaptionHeight),
-                         Qt::AlignHCenter | Qt::AlignTop, captionOf(report_, *ladder));
-        paintLadder(painter, *ladder, left, kMargin + kTitleHeight + kCaptionHeight);
+                         Qt::AlignHCenter | Qt::AlignTop, captionOf(report_, *ladder, drawingOf(*ladder)));
+        paintLadder(painter, drawingOf(*ladder), left, kMargin + kTitleHeight + kCaptionHeight);
         left += kColumnWidth + kColumnGap;
     }
 }
 
-void SqueezePicture::paintLadder(QPainter& painter, const SqueezeLadder& ladder, int left, int top) const {
-    const std::vector<LineSpan> spans = ladderSpans(ladder);
+const LadderDrawing& SqueezePicture::drawingOf(const SqueezeLadder& ladder) const {
+    return drawings_[static_cast<std::size_t>(&ladder - report_.ladders.data())];
+}
+
+void SqueezePicture::paintLadder(QPainter& painter, const LadderDrawing& drawing, int left, int top) const {
     const int lineLeft = left + kLineInset;
     const int lineRight = left + kColumnWidth - kLineInset;
     const auto lineY = [&](std::size_t i) { return top + static_cast<int>(i) * kRungHeight + kLineDrop; };
-    const auto place = [&](std::size_t i, double value) {
-        const LineSpan& span = spans[i];
-        return lineLeft + (value - span.from) / (span.to - span.from) * (lineRight - lineLeft);
-    };
+    const auto place = [&](double fraction) { return lineLeft + fraction * (lineRight - lineLeft); };
 
     // Each bracket opens onto the whole of the next line: the zoom from one step to the next.
     painter.setPen(Qt::NoPen);
     painter.setBrush(kZoomColour);
-    for (std::size_t i = 0; i + 1 < ladder.rungs.size(); ++i) {
-        const Ends ends = endsOf(ladder.rungs[i]);
-        const QPolygonF zoom{QPointF(place(i, ends.low), lineY(i)), QPointF(place(i, ends.high), lineY(i)),
+    for (std::size_t i = 0; i + 1 < drawing.lines.size(); ++i) {
+        const LinePlace& line = drawing.lines[i];
+        const QPolygonF zoom{QPointF(place(line.low), lineY(i)), QPointF(place(line.high), lineY(i)),
                              QPointF(lineRight, lineY(i + 1)), QPointF(lineLeft, lineY(i + 1))};
         painter.drawPolygon(zoom);
     }
@@ -140,7 +133,8 @@ void SqueezePicture::paintLadder(QPainter& painter, const SqueezeLadder& ladder,
 
     painter.setFont(heitiFont(12));
     const int ascent = painter.fontMetrics().ascent();
-    for (std::size_t i = 0; i < ladder.rungs.size(); ++i) {
+    for (std::size_t i = 0; i < drawing.lines.size(); ++i) {
+        const LinePlace& line = drawing.lines[i];
         const int y = lineY(i);
         painter.setPen(QPen(kLineColour, 1.5));
         painter.drawLine(QPointF(lineLeft, y), QPointF(lineRight, y));
@@ -148,31 +142,28 @@ void SqueezePicture::paintLadder(QPainter& painter, const SqueezeLadder& ladder,
         painter.drawLine(QPointF(lineRight, y - 5), QPointF(lineRight, y + 5));
         // The line's ends are the bracket before it, in the report's words.
         if (i > 0) {
-            const Ends before = endsOf(ladder.rungs[i - 1]);
             painter.setPen(kEndLabelColour);
-            drawLabel(painter, before.lowText, lineLeft, y + 8 + ascent, Qt::AlignHCenter, left,
+            drawLabel(painter, qt(line.fromText), lineLeft, y + 8 + ascent, Qt::AlignHCenter, left,
                       left + kColumnWidth);
-            drawLabel(painter, before.highText, lineRight, y + 8 + ascent, Qt::AlignHCenter, left,
+            drawLabel(painter, qt(line.toText), lineRight, y + 8 + ascent, Qt::AlignHCenter, left,
                       left + kColumnWidth);
         }
 
-        const Ends ends = endsOf(ladder.rungs[i]);
-        const double low = place(i, ends.low);
-        const double high = place(i, ends.high);
+        const double low = place(line.low);
+        const double high = place(line.high);
         painter.setPen(QPen(kBracketColour, 6, Qt::SolidLine, Qt::FlatCap));
         painter.drawLine(QPointF(low, y), QPointF(std::max(high, low + 1), y));
         painter.setPen(QPen(kBracketColour, 1.5));
         painter.drawLine(QPointF(low, y - 9), QPointF(low, y + 9));
         painter.drawLine(QPointF(high, y - 9), QPointF(high, y + 9));
         // Outwards from their ends, so that a narrow bracket's labels never overlap.
-        drawLabel(painter, ends.lowText, low - 3, y - 12, Qt::AlignRight, left, left + kColumnWidth);
-        drawLabel(painter, ends.highText, high + 3, y - 12, Qt::AlignLeft, left, left + kColumnWidth);
+        drawLabel(painter, qt(line.lowText), low - 3, y - 12, Qt::AlignRight, left, left + kColumnWidth);
+        drawLabel(painter, qt(line.highText), high + 3, y - 12, Qt::AlignLeft, left, left + kColumnWidth);
 
-        const LineSpan& span = spans[i];
-        if (std::isfinite(ladder.root) && ladder.root >= span.from && ladder.root <= span.to) {
+        if (!std::isnan(line.root)) {
             painter.setPen(Qt::NoPen);
             painter.setBrush(kRootColour);
-            painter.drawEllipse(QPointF(place(i, ladder.root), y), 4, 4);
+            painter.drawEllipse(QPointF(place(line.root), y), 4, 4);
             painter.setBrush(Qt::NoBrush);
         }
     }

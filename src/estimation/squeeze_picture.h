@@ -24,9 +24,12 @@ class SqueezePicture : public PictureView {
 
   private:
     QSize naturalSize() const;
-    void paintLadder(QPainter& painter, const SqueezeLadder& ladder, int left, int top) const;
+    const LadderDrawing& drawingOf(const SqueezeLadder& ladder) const;
+    void paintLadder(QPainter& painter, const LadderDrawing& drawing, int left, int top) const;
 
     SqueezeReport report_;
+    // One per ladder of the report, in its order.
+    std::vector<LadderDrawing> drawings_;
 };
 
 } // namespace vantrel

@@ -171,26 +171,29 @@ TEST_F(EstimationWindowTest, ErrorBoundTakesOnesZerosAndOnePoint) {
     }
 }
 
-TEST_F(EstimationWindowTest, BracketsBeyondSixtyFourBitsAreRefusedWithAWarning) {
-    clearField(estimation.boundField);
-    type(estimation.boundField, "0.100101100001");
-    estimate("1000001", "2");
-    EXPECT_EQ(app.dialogs.last().title, "警告");
-    EXPECT_EQ(app.dialogs.last().text, "被开方数过大或误差过小，无法估算！");
-    EXPECT_TRUE(lines().empty());
-}
-
-// Fourteen places squeeze √2 until both squares read 2; the report before it stays as it was.
-TEST_F(EstimationWindowTest, ASqueezeFinerThanFifteenDigitsIsRefusedWithAWarning) {
+// Fourteen places squeeze √2 to fifteen, each power written with the digits that tell it
+// from 2; the report before it stays as it was.
+TEST_F(EstimationWindowTest, AFineBoundSqueezesAsDeepAsItAsks) {
     estimate("2", "2");
     ASSERT_EQ(lines().size(), 12u);
     clearField(estimation.boundField);
     type(estimation.boundField, "0.00000000000001");
     click(estimation.startButton);
+    ASSERT_EQ(lines().size(), 12u + 38);
+    EXPECT_EQ(lines()[11], "→因此x大约是-1.41或-1.42。");
+    EXPECT_EQ(lines()[12 + 18],
+              "→又因为1.414213562373095^2=1.9999999999999999<2，1.414213562373096^2=2.000000000000003>2，"
+              "所以1.414213562373095<x<1.414213562373096。");
+    EXPECT_EQ(lines().back(), "→因此x大约是-1.414213562373095或-1.414213562373096。");
+}
+
+TEST_F(EstimationWindowTest, ABoundPastTheLimitIsRefusedWithAWarningNamingIt) {
+    clearField(estimation.boundField);
+    type(estimation.boundField, QString::fromStdString("0." + std::string(1000, '0') + "1"));
+    estimate("2", "2");
     EXPECT_EQ(app.dialogs.last().title, "警告");
-    EXPECT_EQ(app.dialogs.last().text, "被开方数过大或误差过小，无法估算！");
-    EXPECT_EQ(lines().size(), 12u);
-    EXPECT_EQ(lines().back(), "→因此x大约是-1.41或-1.42。");
+    EXPECT_EQ(app.dialogs.last().text, "误差不能小于1E-1000！");
+    EXPECT_TRUE(lines().empty());
 }
 
 TEST_F(EstimationWindowTest, ABoundOfZeroPointZeroEndsInADivisionByZero) {

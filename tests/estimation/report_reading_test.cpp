@@ -24,8 +24,6 @@ void expectRungs(const SqueezeLadder& ladder, LadderSide side, const std::vector
         SCOPED_TRACE("rung " + std::to_string(i));
         EXPECT_EQ(ladder.rungs[i].kText, expected[i].k);
         EXPECT_EQ(ladder.rungs[i].jText, expected[i].j);
-        EXPECT_EQ(ladder.rungs[i].k, std::stod(expected[i].k));
-        EXPECT_EQ(ladder.rungs[i].j, std::stod(expected[i].j));
     }
 }
 
@@ -44,8 +42,6 @@ TEST(ReportReading, EvenExampleGivesBothLaddersWithTheReportsBrackets) {
     expectRungs(report.ladders[0], LadderSide::Positive, {{"1", "2"}, {"1.4", "1.5"}, {"1.41", "1.42"}});
     expectRungs(report.ladders[1], LadderSide::Negative,
                 {{"-1", "-2"}, {"-1.4", "-1.5"}, {"-1.41", "-1.42"}});
-    EXPECT_DOUBLE_EQ(report.ladders[0].root, std::sqrt(2.0));
-    EXPECT_DOUBLE_EQ(report.ladders[1].root, -std::sqrt(2.0));
 }
 
 TEST(ReportReading, NegativeOddExampleGivesOneNegativeLadder) {
@@ -53,11 +49,9 @@ TEST(ReportReading, NegativeOddExampleGivesOneNegativeLadder) {
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].indexText, "3");
     EXPECT_EQ(reports[0].radicandText, "-10");
-    EXPECT_EQ(reports[0].radicand, -10);
     ASSERT_EQ(reports[0].ladders.size(), 1u);
     expectRungs(reports[0].ladders[0], LadderSide::Negative,
                 {{"-2", "-3"}, {"-2.1", "-2.2"}, {"-2.15", "-2.16"}});
-    EXPECT_DOUBLE_EQ(reports[0].ladders[0].root, -std::cbrt(10.0));
 }
 
 // In a file the heading's own line feed becomes an empty line after it.
@@ -133,32 +127,75 @@ TEST(ReportReading, AReportEndsAtTheFirstLineThatIsNotItsOwn) {
     EXPECT_EQ(reports[0].ladders[0].rungs.size(), 3u);
 }
 
+// Where each line's bracket and root lie, as fractions of the line, with the texts of its ends.
+struct ExpectedLine {
+    const char* from;
+    const char* to;
+    double low;
+    double high;
+};
+
+void expectLines(const LadderDrawing& drawing, const std::vector<ExpectedLine>& expected) {
+    ASSERT_EQ(drawing.lines.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE("line " + std::to_string(i));
+        EXPECT_EQ(drawing.lines[i].fromText, expected[i].from);
+        EXPECT_EQ(drawing.lines[i].toText, expected[i].to);
+        EXPECT_DOUBLE_EQ(drawing.lines[i].low, expected[i].low);
+        EXPECT_DOUBLE_EQ(drawing.lines[i].high, expected[i].high);
+    }
+}
+
 TEST(ReportReading, EachLadderZoomsIntoTheBracketBeforeIt) {
     const auto even = readReports(estimateRoot({"2", "2", "0.1"}));
     ASSERT_EQ(even.size(), 1u);
-    const auto positive = ladderSpans(even[0].ladders[0]);
-    const auto negative = ladderSpans(even[0].ladders[1]);
-    ASSERT_EQ(positive.size(), 3u);
-    ASSERT_EQ(negative.size(), 3u);
-    EXPECT_EQ(positive[0], (LineSpan{0, 3}));
-    EXPECT_EQ(positive[1], (LineSpan{1, 2}));
-    EXPECT_EQ(positive[2], (LineSpan{1.4, 1.5}));
-    EXPECT_EQ(negative[0], (LineSpan{-3, 0}));
-    EXPECT_EQ(negative[1], (LineSpan{-2, -1}));
-    EXPECT_EQ(negative[2], (LineSpan{-1.5, -1.4}));
+    const LadderDrawing positive = drawLadder(even[0].ladders[0], "2", "2");
+    expectLines(positive, {{"0", "3", 1.0 / 3, 2.0 / 3}, {"1", "2", 0.4, 0.5}, {"1.4", "1.5", 0.1, 0.2}});
+    EXPECT_EQ(positive.rootText, "1.4142135623731");
+    EXPECT_NEAR(positive.lines[2].root, 0.142135623730950, 1e-8); // placed within 1E-8 of a line
+    const LadderDrawing negative = drawLadder(even[0].ladders[1], "2", "2");
+    expectLines(negative,
+                {{"-3", "0", 1.0 / 3, 2.0 / 3}, {"-2", "-1", 0.5, 0.6}, {"-1.5", "-1.4", 0.8, 0.9}});
+    EXPECT_EQ(negative.rootText, "-1.4142135623731");
+    EXPECT_NEAR(negative.lines[2].root, 0.857864376269050, 1e-8);
 }
 
-// Radicand 8.9976 rounds its root to 3, so every bracket closes: K = J = 3.
-TEST(ReportReading, ClosedBracketsZoomTenfoldAroundTheRoot) {
-    const auto reports = readReports(estimateRoot({"8.9976", "2", "0.1"}));
+// A thousand places down, every line still shows its bracket a tenth of the line wide, with
+// the root inside it: the positions come from the decimals, not from doubles.
+TEST(ReportReading, DeepLaddersKeepEveryStepReadable) {
+    const auto reports = readReports(estimateRoot({"2", "2", "1e-1000"}));
     ASSERT_EQ(reports.size(), 1u);
-    const auto spans = ladderSpans(reports[0].ladders[0]);
-    ASSERT_EQ(spans.size(), 3u);
-    EXPECT_EQ(spans[0], (LineSpan{1.5, 4.5}));
-    EXPECT_DOUBLE_EQ(spans[1].from, 2.85);
-    EXPECT_DOUBLE_EQ(spans[1].to, 3.15);
-    EXPECT_DOUBLE_EQ(spans[2].from, 2.985);
-    EXPECT_DOUBLE_EQ(spans[2].to, 3.015);
+    const LadderDrawing drawing = drawLadder(reports[0].ladders[0], "2", "2");
+    ASSERT_EQ(drawing.lines.size(), 1002u);
+    for (std::size_t i = 1; i < drawing.lines.size(); ++i) {
+        const LinePlace& line = drawing.lines[i];
+        SCOPED_TRACE("line " + std::to_string(i));
+        EXPECT_NEAR(line.high - line.low, 0.1, 1e-12);
+        EXPECT_LT(line.low, line.root);
+        EXPECT_LT(line.root, line.high);
+    }
+    EXPECT_EQ(drawing.lines.back().toText.size(), 2u + 1000);
+}
+
+// Reports written before the brackets were exact could close a bracket on the root: 3<x<3.
+TEST(ReportReading, ClosedBracketsZoomTenfoldAroundTheRoot) {
+    const std::string separator = kReportSeparator;
+    const auto reports = readReports(Lines{
+        separator, "x^2=8.9976.\n", "因为3^2=9<8.9976，3^2=9>8.9976，所以3<x<3。",
+        "又因为3^2=9<8.9976，3^2=9>8.9976，所以3<x<3。", "又因为3^2=9<8.9976，3^2=9>8.9976，所以3<x<3。"});
+    ASSERT_EQ(reports.size(), 1u);
+    const LadderDrawing drawing = drawLadder(reports[0].ladders[0], "2", "8.9976");
+    expectLines(drawing,
+                {{"1.5", "4.5", 0.5, 0.5}, {"2.85", "3.15", 0.5, 0.5}, {"2.985", "3.015", 0.5, 0.5}});
+    EXPECT_NEAR(drawing.lines[1].root, (2.99959997332621 - 2.85) / 0.3, 1e-7);
+}
+
+TEST(ReportReading, AHeadingWithoutARootDrawsTheBracketsAlone) {
+    const auto reports = readReports(estimateRoot({"2", "2", "0.1"}));
+    const LadderDrawing drawing = drawLadder(reports[0].ladders[0], "0", "2");
+    EXPECT_EQ(drawing.rootText, "");
+    ASSERT_EQ(drawing.lines.size(), 3u);
+    EXPECT_TRUE(std::isnan(drawing.lines[0].root));
 }
 
 } // namespace

@@ -2,10 +2,14 @@
 
 #include "common/failure.h"
 #include "support/expect_message.h"
+#include "true_sentences.h"
 
+#include <gmpxx.h>
 #include <gtest/gtest.h>
 
-#include <optional>
+#include <fstream>
+#include <random>
+#include <sstream>
 
 namespace vantrel {
 namespace {
@@ -71,147 +75,263 @@ TEST(SqueezeEstimation, BoundOneBelowOneMakesExactlyOneStepPerPart) {
     EXPECT_EQ(estimateRoot({"0.5", "2", "1"}), expected);
 }
 
-TEST(SqueezeEstimation, NegativeIndexIsParenthesisedExceptInHeadingAndEvenNegativeSteps) {
+// With a negative index the powers fall as K grows, so K<x<J goes with K^n>a>J^n.
+TEST(SqueezeEstimation, NegativeIndexTurnsTheRelationsAround) {
     const Lines lines = estimateRoot({"2", "-2", "0.1"});
     ASSERT_EQ(lines.size(), 10u);
     EXPECT_EQ(lines[1], "x^-2=2.\n");
-    EXPECT_EQ(lines[3], "→因为0.7^(-2)=2.04081632653061<2，0.8^(-2)=1.5625>2，所以0.7<x<0.8。");
-    EXPECT_EQ(lines[4], "→又因为0.7^(-2)=2.04081632653061<2，0.71^(-2)=1.98373338623289>2，所以0.7<x<0.71。");
-    EXPECT_EQ(lines[7], "→因为(-0.7)^(-2)=2.04081632653061<2，(-0.8)^(-2)=1.5625>2，所以-0.7>x>-0.8。");
+    EXPECT_EQ(lines[3], "→因为0.7^(-2)=2.04081632653061>2，0.8^(-2)=1.5625<2，所以0.7<x<0.8。");
+    EXPECT_EQ(lines[4], "→又因为0.7^(-2)=2.04081632653061>2，0.71^(-2)=1.98373338623289<2，所以0.7<x<0.71。");
+    EXPECT_EQ(lines[7], "→因为(-0.7)^(-2)=2.04081632653061>2，(-0.8)^(-2)=1.5625<2，所以-0.7>x>-0.8。");
     EXPECT_EQ(lines[8],
-              "→又因为(-0.7)^-2=2.04081632653061<2，(-0.71)^-2=1.98373338623289>2，所以-0.7>x>-0.71。");
-}
-
-TEST(SqueezeEstimation, WholeRoundedRootGivesEqualBrackets) {
-    const Lines lines = estimateRoot({"8.9976", "2", "0.1"});
-    ASSERT_EQ(lines.size(), 12u);
-    EXPECT_EQ(lines[3], "→因为3^2=9<8.9976，3^2=9>8.9976，所以3<x<3。");
-    EXPECT_EQ(lines[5], "→又因为3^2=9<8.9976，3^2=9>8.9976，所以3<x<3。");
-    EXPECT_EQ(lines[6], "→因此x大约是3或3。");
-    EXPECT_EQ(lines[11], "→因此x大约是-3或-3。");
+              "→又因为(-0.7)^-2=2.04081632653061>2，(-0.71)^-2=1.98373338623289<2，所以-0.7>x>-0.71。");
+    EXPECT_EQ(estimateRoot({"-10", "-3", "0.1"})[2],
+              "因为(-0.4)^(-3)=-15.625<-10，(-0.5)^(-3)=-8>-10，所以-0.4>x>-0.5。");
 }
 
 TEST(SqueezeEstimation, FractionalIndexOfANegativeRadicandIsNotEven) {
     const Lines lines = estimateRoot({"-4", "2.5", "0.1"});
-    ASSERT_GE(lines.size(), 4u);
+    ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[1], "x^2.5=-4.\n");
-    EXPECT_EQ(lines[2].rfind("因为(-1)^2.5=-1>-4，", 0), 0u) << lines[2];
-    EXPECT_EQ(lines.back().rfind("因此x大约是-", 0), 0u) << lines.back();
+    EXPECT_EQ(lines[2], "因为(-1)^2.5=-1>-4，(-2)^2.5=-5.65685424949238<-4，所以-1>x>-2。");
+    EXPECT_EQ(lines.back(), "因此x大约是-1.74或-1.75。");
 }
 
-// Brackets beyond 32 bits: the last step of a bound of 1E-12 works at H·10^13.
-TEST(SqueezeEstimation, FineBoundsAreSqueezedWithSixtyFourBitBrackets) {
-    const Lines lines = estimateRoot({"2", "2", "0.000000000001"});
-    ASSERT_EQ(lines.size(), 2u + 2 * (1 + 1 + 13 + 1));
-    EXPECT_EQ(lines[17], "→因此x大约是1.4142135623731或1.4142135623732。");
-    EXPECT_EQ(estimateRoot({"10", "2", "0.00000001"})[12], "→又因为3.16227766^2=9.99999999893508<10，"
-                                                           "3.162277661^2=10.0000000052596>10，"
-                                                           "所以3.16227766<x<3.162277661。");
-}
-
-// A sentence says K<x<J and P(K)<a<P(J), all in fifteen significant digits. A squeeze that
-// runs finer than that is refused before any line is written; one that stays within it is
-// written exactly as before.
-struct PrecisionCase {
+// Reports that wrote something false, each with the true line that takes its place.
+struct TrueLineCase {
     const char* name;
     EstimationFields fields;
-    std::size_t lineCount; // 0: refused
-    const char* lastLine;
+    std::size_t line;
+    const char* text;
 };
-void PrintTo(const PrecisionCase& c, std::ostream* out) {
+void PrintTo(const TrueLineCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class EstimationPrecision : public ::testing::TestWithParam<PrecisionCase> {};
+class TrueLines : public ::testing::TestWithParam<TrueLineCase> {};
 
-TEST_P(EstimationPrecision, RefusesOnlyWhatFifteenDigitsCannotWrite) {
-    const PrecisionCase& c = GetParam();
-    if (c.lineCount == 0) {
-        EXPECT_THROW_MSG(estimateRoot(c.fields), Warning, kEstimationTooFine);
-        return;
-    }
-    const Lines lines = estimateRoot(c.fields);
-    EXPECT_EQ(lines.size(), c.lineCount);
-    EXPECT_EQ(lines.back(), c.lastLine);
+TEST_P(TrueLines, StateWhatIsTrue) {
+    const Lines lines = estimateRoot(GetParam().fields);
+    ASSERT_GT(lines.size(), GetParam().line);
+    EXPECT_EQ(lines[GetParam().line], GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, EstimationPrecision,
+    Cases, TrueLines,
     ::testing::Values(
-        // <1/0.3> is "3.33333333333333": 17 steps, the last ones past fifteen digits, where
-        // K and J both read 1.4142135623731.
-        PrecisionCase{"BoundPointThree", {"2", "2", "0.3"}, 0, nullptr},
-        // K and J still read differently at the last step, but both squares read 2.
-        PrecisionCase{"PowersReadAlike", {"2", "2", "0.00000000000001"}, 0, nullptr},
-        PrecisionCase{"PowersOfALargeRootReadAlike", {"1000001", "1.5", "0.0000000001"}, 0, nullptr},
-        // <1/1E-15> is "1E15", as long as "1000": both squeeze to four decimals.
-        PrecisionCase{"BoundOneE15", {"2", "2", "1e-15"}, 16, "→因此x大约是-1.4142或-1.4143。"},
-        PrecisionCase{"BoundOneThousandth", {"2", "2", "0.001"}, 16, "→因此x大约是-1.4142或-1.4143。"},
-        // 1E30 to the ninth root, 2154.43469003188…: fifteen digits reach ten decimals.
-        PrecisionCase{"LargeRadicandWithinFifteenDigits",
-                      {"1e30", "9", "1e-10"},
-                      18,
-                      "因此x大约是2154.43469003188或2154.43469003189。"},
-        // To the seventh root, 19306.9772888325…: ten decimals need sixteen digits.
-        PrecisionCase{"LargeRadicandBeyondFifteenDigits", {"1e30", "7", "1e-10"}, 0, nullptr}),
+        // √1.7423 = 1.31996…: the root rounded to 1.320 put the bracket above it.
+        TrueLineCase{"RootRoundedAcrossAGridLine",
+                     {"1.7423", "2", "0.1"},
+                     5,
+                     "→又因为1.31^2=1.7161<1.7423，1.32^2=1.7424>1.7423，所以1.31<x<1.32。"},
+        // √558 = 23.62202…
+        TrueLineCase{"SquareRootOf558",
+                     {"558", "2", "0.01"},
+                     7,
+                     "→又因为23.622^2=557.998884<558，23.623^2=558.046129>558，所以23.622<x<23.623。"},
+        TrueLineCase{"CubeRootOfANegative",
+                     {"-336.72", "3", "0.01"},
+                     5,
+                     "又因为(-6.957)^3=-336.717749493>-336.72，(-6.958)^3=-336.862969912<-336.72，"
+                     "所以-6.957>x>-6.958。"},
+        // The root rounded to 3 closed every bracket on it: 3^2=9<8.9976.
+        TrueLineCase{"RootRoundedToAWholeNumber",
+                     {"8.9976", "2", "0.1"},
+                     4,
+                     "→又因为2.9^2=8.41<8.9976，3^2=9>8.9976，所以2.9<x<3。"},
+        // A root below 0.1 starts at 0, which the negative part writes as 0, never as -0.
+        TrueLineCase{"ZeroOnTheNegativeSide",
+                     {"0.00000083", "2", "1e-16"},
+                     22,
+                     "→因为0^2=0<8.3E-7，(-0.1)^2=0.01>8.3E-7，所以0>x>-0.1。"},
+        TrueLineCase{"ZeroOnTheNegativeSideOfAnOddRoot",
+                     {"-0.0000002", "3", "0.1"},
+                     2,
+                     "因为0^3=0>-2E-7，(-0.1)^3=-0.001<-2E-7，所以0>x>-0.1。"},
+        TrueLineCase{"ZeroAtTheEnd", {"-0.0000002", "3", "0.1"}, 4, "因此x大约是0或-0.01。"},
+        // A bound below 1E-15 asks for as many places as it has: seventeen for 1E-16.
+        TrueLineCase{"BoundBelowOneE15",
+                     {"0.00000083", "2", "1e-16"},
+                     20,
+                     "→因此x大约是0.00091104335791442或0.00091104335791443。"},
+        // Fifteen digits of 2.0000000000000028 read 2: the power is written as far as it takes.
+        TrueLineCase{
+            "PowersWrittenWithTheDigitsThatTellThemApart",
+            {"2", "2", "0.3"},
+            19,
+            "→又因为1.414213562373095^2=1.9999999999999999<2，1.4142135623730951^2=2.0000000000000001>2，"
+            "所以1.414213562373095<x<1.4142135623730951。"},
+        TrueLineCase{"LongRadicandWrittenInFull",
+                     {"123456789012345678", "2", "0.1"},
+                     1,
+                     "x^2=1.23456789012345678E17.\n"},
+        TrueLineCase{
+            "LongRadicandSqueezed",
+            {"123456789012345678", "2", "0.1"},
+            11,
+            "→又因为351364182^2=1.23456788392529E17<1.23456789012345678E17，351364183^2=1.23456789095257E17>"
+            "1.23456789012345678E17，所以351364182<x<351364183。"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// K, J, P(K) and P(J) as a first or step line writes them; nothing for other lines.
-struct WrittenSides {
-    std::string lower, upper, lowerPower, upperPower;
-};
-std::optional<WrittenSides> sidesOf(const std::string& line, const std::string& radicand) {
-    const std::string so = "，所以", comma = "，", stop = "。";
-    const std::size_t at = line.find(so);
-    if (at == std::string::npos) return std::nullopt;
-    // "K<x<J。", or "-K>x>-J。" in the negative forms.
-    const std::string conclusion = line.substr(at + so.size(), line.size() - at - so.size() - stop.size());
-    std::size_t x = conclusion.find("<x<");
-    if (x == std::string::npos) x = conclusion.find(">x>");
-    // "…=P(K)<a，…=P(J)>a": each power runs from "=" to the sign before the radicand.
-    const std::string claims = line.substr(0, at);
-    const std::size_t split = claims.find(comma);
-    const auto power = [&](const std::string& clause) {
-        const std::size_t equals = clause.find('=');
-        return clause.substr(equals + 1, clause.size() - equals - 2 - radicand.size());
-    };
-    return WrittenSides{conclusion.substr(0, x), conclusion.substr(x + 3), power(claims.substr(0, split)),
-                        power(claims.substr(split + comma.size()))};
+TEST(SqueezeEstimation, BoundsAskForTheirPlaces) {
+    // Steps per part: the first bracket, p + d steps, the end line.
+    const auto partLines = [](EstimationFields fields) { return (estimateRoot(fields).size() - 4) / 2; };
+    EXPECT_EQ(partLines({"2", "2", "0.1"}), 1u + 2 + 1);
+    EXPECT_EQ(partLines({"2", "2", "1"}), 1u + 1 + 1);
+    EXPECT_EQ(partLines({"2", "2", "0.5"}),
+              1u + 1 + 1); // <1/0.5> is "2": the last bracket, 0.1, is within 0.5
+    EXPECT_EQ(partLines({"2", "2", "0.3"}), 1u + 16 + 1); // "3.33333333333333": fifteen places
+    EXPECT_EQ(partLines({"2", "2", "1e-15"}), 1u + 16 + 1);
+    EXPECT_EQ(partLines({"2", "2", "1e-16"}), 1u + 17 + 1);
+    EXPECT_EQ(partLines({"2", "2", "2e-16"}), 1u + 17 + 1);
 }
 
-// None of these roots is rounded onto a grid, where K = J is written on purpose.
-TEST(SqueezeEstimation, EveryWrittenSentenceTellsItsTwoSidesApart) {
-    int reports = 0, refused = 0;
-    for (const char* radicand : {"2", "3", "10", "0.5", "123.456", "-10", "1e30"})
-        for (const char* index : {"2", "3", "9", "-2", "2.5"})
-            for (const char* bound :
-                 {"1", "0.1", "0.001", "0.000001", "1e-9", "1e-12", "1e-14", "0.3", "0.37", "0.0101"}) {
-                Lines lines;
-                try {
-                    lines = estimateRoot({radicand, index, bound});
-                } catch (const Warning& w) {
-                    refused += std::string(w.what()) == kEstimationTooFine;
-                    continue;
-                } catch (const Failure&) {
-                    continue;
-                }
-                ++reports;
-                // The heading "x^n=a.\n" gives a as the sentences write it.
-                const std::size_t equals = lines[1].find('=');
-                const std::string written = lines[1].substr(equals + 1, lines[1].size() - equals - 3);
-                for (const std::string& line : lines) {
-                    const std::optional<WrittenSides> sides = sidesOf(line, written);
-                    if (!sides) continue;
-                    EXPECT_NE(sides->lower, sides->upper) << line;
-                    EXPECT_NE(sides->lowerPower, sides->upperPower) << line;
-                }
-            }
-    EXPECT_GE(reports, 150);
-    EXPECT_GE(refused, 60);
+// The square root of 2 to 1,001 places, every digit as the whole square root of 2·10^2002 has it.
+TEST(SqueezeEstimation, SquaresTheRootOfTwoToAThousandPlaces) {
+    const Lines lines = estimateRoot({"2", "2", "0." + std::string(999, '0') + "1"});
+    ASSERT_EQ(lines.size(), 4u + 2 * (1 + 1001 + 1));
+    mpz_class root;
+    mpz_class scaled = mpz_class(2) * mpz_class("1" + std::string(2002, '0'));
+    mpz_sqrt(root.get_mpz_t(), scaled.get_mpz_t());
+    // Written without trailing zeros, as every number is.
+    const auto decimal = [](const mpz_class& units) {
+        std::string text = "1." + units.get_str().substr(1);
+        return text.erase(text.find_last_not_of('0') + 1);
+    };
+    const std::string k = decimal(root), j = decimal(root + 1);
+    EXPECT_EQ(lines[2 + 1 + 1002], "→因此x大约是" + k + "或" + j + "。");
+    EXPECT_EQ(lines.back(), "→因此x大约是-" + k + "或-" + j + "。");
+}
+
+// Reports that stated nothing false keep every byte. The file holds reports as the estimation
+// wrote them before its brackets were decided exactly, each after a line ">>> a n ε".
+TEST(SqueezeEstimation, ReportsThatWereTrueStayByteForByte) {
+    std::ifstream file(std::string(VANTREL_ESTIMATION_FIXTURES) + "/reports_already_true.txt");
+    ASSERT_TRUE(file) << "fixture missing";
+    std::stringstream all;
+    all << file.rdbuf();
+    const std::string text = all.str();
+    int reports = 0;
+    for (std::size_t at = text.find(">>> "); at != std::string::npos; ++reports) {
+        const std::size_t body = text.find('\n', at) + 1;
+        const std::size_t next = text.find(">>> ", body);
+        std::istringstream inputs(text.substr(at + 4, body - at - 5));
+        EstimationFields fields;
+        inputs >> fields.radicand >> fields.index >> fields.bound;
+        std::string expected = text.substr(body, (next == std::string::npos ? text.size() : next) - body);
+        std::string written;
+        for (const std::string& line : estimateRoot(fields))
+            written += line + "\n";
+        EXPECT_EQ(written, expected) << fields.radicand << " " << fields.index << " " << fields.bound;
+        at = next;
+    }
+    EXPECT_EQ(reports, 30);
+}
+
+// Inputs of every form, each report checked sentence by sentence with exact whole numbers.
+struct RandomInputs {
+    std::mt19937 random{20261216};
+
+    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
+
+    std::string digits(int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i)
+            text += static_cast<char>('0' + (i == 0 ? 1 + below(9) : below(10)));
+        return text;
+    }
+
+    // A radicand of one to four decimals below `whole`, sometimes a long one.
+    std::string radicand(bool negative, int whole = 1000) {
+        std::string text = below(8) == 0 ? digits(20 + below(30)) : std::to_string(below(whole));
+        if (below(5) != 0) text += "." + std::to_string(below(10)) + digits(below(4));
+        return (negative ? "-" : "") + text;
+    }
+
+    std::string bound() {
+        static const char* const ordinary[] = {"1", "0.1", "0.01", "0.001", "0.0001", "0.5", "0.3", "0.011"};
+        if (below(6) == 0) return "1e-" + std::to_string(16 + below(25));
+        return ordinary[below(8)];
+    }
+
+    EstimationFields next(int form) {
+        static const char* const whole[] = {"2", "3", "4", "5", "7"};
+        static const char* const odd[] = {"3", "5", "7", "1.5", "2.5"};
+        static const char* const fractional[] = {"2.5", "1.5", "0.5", "0.8", "1.25", "3.5", "2.25"};
+        static const char* const negative[] = {"-1", "-2", "-3", "-0.5", "-1.5"};
+        switch (form) {
+        case 0:
+            return {radicand(false), whole[below(5)], bound()};
+        case 1:
+            return {radicand(false), fractional[below(7)], bound()};
+        case 2:
+            return {radicand(true), odd[below(5)], bound()};
+        // Roots of a negative index from 0.1 up: below, the squeeze would start at 0^n.
+        default:
+            return {radicand(false, 10), negative[below(5)], bound()};
+        }
+    }
+};
+
+TEST(SqueezeEstimation, EverySentenceOfThousandsOfReportsIsTrue) {
+    RandomInputs inputs;
+    int reports[4] = {};
+    for (int i = 0; i < 2400; ++i) {
+        const int form = i % 4;
+        const EstimationFields fields = inputs.next(form);
+        Lines lines;
+        try {
+            lines = estimateRoot(fields);
+        } catch (const Warning& w) {
+            EXPECT_EQ(std::string(w.what()), "不能对有理数进行估算！")
+                << fields.radicand << " " << fields.index;
+            continue;
+        } catch (const Failure& f) {
+            // Only 0^n with a negative n has no value: a root below 0.1 starts its squeeze at 0.
+            EXPECT_EQ(std::string(f.what()), kDivisionByZero) << fields.radicand << " " << fields.index;
+            EXPECT_EQ(form, 3);
+            continue;
+        }
+        ++reports[form];
+        const std::vector<std::string> faults =
+            test::falseStatements(lines, fields.radicand, fields.index, fields.bound);
+        EXPECT_TRUE(faults.empty()) << fields.radicand << " " << fields.index << " " << fields.bound << ": "
+                                    << faults.front();
+    }
+    for (const int count : reports)
+        EXPECT_GE(count, 400);
+}
+
+// The checker itself: it must see what the old reports got wrong.
+TEST(SqueezeEstimation, TheCheckerCatchesFalseSentences) {
+    const Lines rounded{"→又因为1.32^2=1.7424<1.7423，1.33^2=1.7689>1.7423，所以1.32<x<1.33。"};
+    EXPECT_FALSE(test::falseStatements(rounded, "1.7423", "2", "0.1").empty());
+    const Lines fixedSigns{"→因为0.7^(-2)=2.04081632653061<2，0.8^(-2)=1.5625>2，所以0.7<x<0.8。"};
+    EXPECT_FALSE(test::falseStatements(fixedSigns, "2", "-2", "0.1").empty());
+    const Lines misrounded{
+        "又因为5620^0.8=999.514393273184<1000.6，5630^0.8=1000.93693657596>1000.6，所以5620<x<5630。"};
+    EXPECT_FALSE(test::falseStatements(misrounded, "1000.6", "0.8", "1").empty());
+    const Lines minusZero{"→因为(-0)^2=0<8.3E-7，(-0.1)^2=0.01>8.3E-7，所以-0>x>-0.1。"};
+    EXPECT_FALSE(test::falseStatements(minusZero, "0.00000083", "2", "1e-16").empty());
+    const Lines right{"→又因为1.31^2=1.7161<1.7423，1.32^2=1.7424>1.7423，所以1.31<x<1.32。"};
+    EXPECT_TRUE(test::falseStatements(right, "1.7423", "2", "0.1").empty());
+}
+
+// A long report tells how far it has come, and 取消 stops it with nothing written.
+TEST(SqueezeEstimation, ReportsProgressAndStopsWhenCancelled) {
+    struct CancelHalfWay final : Progress {
+        std::uint64_t seen = 0;
+        void reach(std::uint64_t done, std::uint64_t total) override {
+            seen = std::max(seen, done);
+            if (2 * done > total) throw Cancelled();
+        }
+    } progress;
+    EXPECT_THROW(estimateRoot({"2", "2", "1e-100"}, progress), Cancelled);
+    EXPECT_EQ(progress.seen, 52u);
 }
 
 struct WarningCase {
-    const char* name;
+    std::string name;
     EstimationFields fields;
     const char* warning;
 };
@@ -241,9 +361,26 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"CubeOfEight", {"8", "3", "0.1"}, kRational},
         WarningCase{"OneAndAHalf", {"2.25", "2", "0.1"}, kRational},
         WarningCase{"Zero", {"0", "2", "0.1"}, kRational},
-        // 1/ε is "9.98990021078699" unrounded but "9.989900210787" as a double: 15 decimals
-        // steps at only 15 rounding places, so the last bracket needs H·10^16, beyond 64 bits.
-        WarningCase{"BracketsBeyond64Bits", {"1000001", "2", "0.100101100001"}, kEstimationTooFine},
+        // Roots that are decimals with an end, whatever their length: 1.1, 0.0000000000000001.
+        WarningCase{"OnePointOneSquared", {"1.21", "2", "0.1"}, kRational},
+        WarningCase{"TinyExactRoot", {"1e-32", "2", "0.1"}, kRational},
+        // x = a^(1/0.5) = 867.8043^2, x = 25.6^-2 = 0.00152587890625.
+        WarningCase{"FractionalIndexGivingADecimal", {"867.8043", "0.5", "0.1"}, kRational},
+        WarningCase{"NegativeIndexGivingADecimal", {"25.6", "-0.5", "0.1"}, kRational},
+        WarningCase{"HugeExactRoot", {"1e400", "2", "0.1"}, kRational},
+        WarningCase{"ExactRootOfAHugeRadicand", {"1000000.5", "1", "0.1"}, kRational},
+        // The limits, each named.
+        WarningCase{"RadicandTooLong",
+                    {"1." + std::string(1000, '3'), "2", "0.1"},
+                    "被开方数的有效数字不能超过1000位！"},
+        WarningCase{
+            "IndexTooLong", {"2", "1." + std::string(1000, '3'), "0.1"}, "根指数的有效数字不能超过1000位！"},
+        WarningCase{"RadicandTooLarge", {"2e1000", "2", "0.1"}, "被开方数的绝对值不能超过1E1000！"},
+        WarningCase{"RadicandTooSmall", {"-3e-1001", "3", "0.1"}, "被开方数的绝对值不能小于1E-1000！"},
+        WarningCase{"IndexTooLarge", {"2", "1e1001", "0.1"}, "根指数的绝对值不能超过1E1000！"},
+        WarningCase{"IndexTooSmall", {"2", "-1e-1001", "0.1"}, "根指数的绝对值不能小于1E-1000！"},
+        WarningCase{"BoundTooSmall", {"2", "2", "1e-1001"}, "误差不能小于1E-1000！"},
+        WarningCase{"RootTooLarge", {"10", "0.0009", "0.1"}, "方根的绝对值不能超过1E1000！"},
         // Read first: the exact root is refused even when the bound would fail.
         WarningCase{"ExactBeforeBound", {"4", "2", "0"}, kRational}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -274,32 +411,10 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"IndexDoubleZero", {"2", "00", "0.1"}, "Floating point division by zero"},
         FailureCase{"BoundZeroPoint", {"2", "2", "0."}, "Floating point division by zero"},
         FailureCase{"BoundDoubleZero", {"2", "2", "00"}, "Floating point division by zero"},
-        FailureCase{"RootTooLargeToTest", {"1000000.5", "1", "0.1"}, "Invalid floating point operation"},
-        FailureCase{"RoundingBeyond64Bits", {"10000.5", "2", "0.3"}, "Invalid floating point operation"},
+        FailureCase{"ZeroToANegativePower", {"0", "-2", "0.1"}, "Floating point division by zero"},
         FailureCase{
-            "ZeroBracketToANegativePower", {"1000000", "-2", "0.1"}, "Floating point division by zero"}),
+            "ZeroBracketToANegativePower", {"2000000", "-2", "0.1"}, "Floating point division by zero"}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST(Bracket, FloorAndCeilingAtTheScale) {
-    const Bracket b = bracketAt(1.414, 100);
-    EXPECT_EQ(b.lower, 1.41);
-    EXPECT_EQ(b.upper, 1.42);
-    const Bracket whole = bracketAt(3, 1000);
-    EXPECT_EQ(whole.lower, 3);
-    EXPECT_EQ(whole.upper, 3);
-}
-
-TEST(Bracket, NextIsTheGridPointAfterTheLowerOne) {
-    EXPECT_EQ(bracketAt(1.414, 100).next, 1.42);
-    EXPECT_EQ(bracketAt(3, 1000).next, 3.001); // the bracket closes on H; the grid goes on
-}
-
-TEST(Bracket, WorksUpToTheSixtyFourBitLimitAndRefusesBeyond) {
-    const Bracket wide = bracketAt(922337.2036854, 1e13); // 9223372036854000000 < 2^63
-    EXPECT_DOUBLE_EQ(wide.lower, 922337.2036854);
-    EXPECT_THROW_MSG(bracketAt(922337.2036855, 1e13), Warning, kEstimationTooFine);
-    EXPECT_THROW_MSG(bracketAt(1e300, 1e10), Warning, kEstimationTooFine);
-}
 
 } // namespace
 } // namespace vantrel
