@@ -35,7 +35,13 @@ std::string ExactDecimal::digits() const {
 }
 
 std::size_t ExactDecimal::significantDigits() const {
-    return digits().size();
+    if (units == 0) return 0;
+    // The size in base 10 is exact or one too many; only a whole power of ten tells which.
+    const std::size_t size = mpz_sizeinbase(units.get_mpz_t(), 10);
+    if (size == 1) return 1;
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, size - 1);
+    return mpz_cmpabs(units.get_mpz_t(), power.get_mpz_t()) < 0 ? size - 1 : size;
 }
 
 long ExactDecimal::leadingExponent() const {
@@ -82,8 +88,8 @@ int compare(const ExactDecimal& a, const ExactDecimal& b) {
     if (a.sign() == 0) return 0;
     // Same sign: compare magnitudes by leading exponent first, then digit by digit.
     int order;
-    if (a.leadingExponent() != b.leadingExponent()) {
-        order = a.leadingExponent() < b.leadingExponent() ? -1 : 1;
+    if (const long ea = a.leadingExponent(), eb = b.leadingExponent(); ea != eb) {
+        order = ea < eb ? -1 : 1;
     } else {
         const std::string x = a.digits();
         const std::string y = b.digits();
@@ -110,7 +116,8 @@ ExactDecimal readExactDecimal(std::string_view text) {
 
 std::string writeExactDecimal(const ExactDecimal& value) {
     if (value.sign() == 0) return "0";
-    return writeSignificant(value.sign() < 0, value.digits(), value.leadingExponent());
+    const std::string digits = value.digits();
+    return writeSignificant(value.sign() < 0, digits, value.exponent + static_cast<long>(digits.size()) - 1);
 }
 
 } // namespace vantrel

@@ -90,15 +90,24 @@ std::string writeRounded(const LeadingDigits& leading, std::size_t count) {
 PowerWriter::PowerWriter(const ExactDecimal& compared)
     : comparedDigits_(compared.digits()), comparedExponent_(compared.leadingExponent()) {}
 
+std::optional<std::string> PowerWriter::tryWrite(const LeadingDigits& leading, bool below) {
+    const Candidate candidate{leading.digits, leading.exponent, comparedDigits_, comparedExponent_};
+    const auto m = candidate.fewestDigits(below ? -1 : 1);
+    if (!m) return std::nullopt;
+    digitsHint_ = std::max(kGeneralFormatDigits + 2, *m + 8);
+    return writeRounded(leading, *m);
+}
+
 std::string PowerWriter::write(const RationalPower& power, bool below) {
-    for (std::size_t digits = digitsHint_; digits <= kMostDigits; digits *= 2) {
-        const LeadingDigits leading = power.leadingDigits(digits + 1);
-        const Candidate candidate{leading.digits, leading.exponent, comparedDigits_, comparedExponent_};
-        if (const auto m = candidate.fewestDigits(below ? -1 : 1)) {
-            digitsHint_ = std::max(kGeneralFormatDigits + 2, *m + 8);
-            return writeRounded(leading, *m);
-        }
-    }
+    for (std::size_t digits = digitsHint_; digits <= kMostDigits; digits *= 2)
+        if (auto text = tryWrite(power.leadingDigits(digits + 1), below)) return *std::move(text);
+    throw std::logic_error("a power that equals the number it is compared with");
+}
+
+std::string PowerWriter::writeExact(std::string digits, long exponent, bool below) {
+    // Rounded to all its digits the power is itself, which is never the compared number.
+    digits.resize(std::max(digits.size(), kGeneralFormatDigits) + 1, '0');
+    if (auto text = tryWrite({std::move(digits), exponent}, below)) return *std::move(text);
     throw std::logic_error("a power that equals the number it is compared with");
 }
 

@@ -9,6 +9,7 @@
 #include "estimation/rational_power.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace vantrel {
@@ -29,8 +30,13 @@ class PowerWriter {
     // `power` written; `below` tells whether the power is below the compared number (it is
     // never equal to it).
     std::string write(const RationalPower& power, bool below);
+    // The same for a power known to be the decimal digits × 10^(exponent - digits + 1), all
+    // of its digits given: the everyday powers of a short K, worked out without GMP.
+    std::string writeExact(std::string digits, long exponent, bool below);
 
   private:
+    std::optional<std::string> tryWrite(const LeadingDigits& leading, bool below);
+
     std::string comparedDigits_;
     long comparedExponent_;
     std::size_t digitsHint_ = kGeneralFormatDigits + 2;

@@ -4,6 +4,7 @@
 
 #include <mpfr.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -77,37 +78,37 @@ void fractionBounds(Real& lower, Real& upper, const mpz_class& numerator, const 
     mpfr_div(upper.value, up.value, down.value, MPFR_RNDU);
 }
 
+// log10 of a positive whole number of any size, from its leading bits.
+double log10Of(const mpz_class& n) {
+    long exponent = 0;
+    const double mantissa = mpz_get_d_2exp(&exponent, n.get_mpz_t());
+    return std::log10(mantissa) + static_cast<double>(exponent) * kLog10Of2;
+}
+
 } // namespace
 
+// Kept as given: only the test for a decimal that ends needs lowest terms, and the reports'
+// powers, made by the hundred, need none.
 RationalPower::RationalPower(mpz_class u, mpz_class v, mpz_class e, mpz_class f)
-    : u_(std::move(u)), v_(std::move(v)), e_(std::move(e)), f_(std::move(f)) {
-    const mpz_class base = gcd(u_, v_);
-    u_ /= base;
-    v_ /= base;
-    const mpz_class exponent = gcd(e_, f_);
-    e_ /= exponent;
-    f_ /= exponent;
-}
+    : u_(std::move(u)), v_(std::move(v)), e_(std::move(e)), f_(std::move(f)) {}
 
 bool RationalPower::isTerminatingDecimal() const {
     // In lowest terms, (u/v)^(e/f) is a fraction only when u and v are f-th powers, and then it
     // ends only when the root of v, and so v, has no prime factor but 2 and 5.
-    return isPerfectPower(u_, f_) && isPerfectPower(v_, f_) && hasOnlyFactorsTwoAndFive(v_);
+    const mpz_class base = gcd(u_, v_), exponent = gcd(e_, f_);
+    const mpz_class u = u_ / base, v = v_ / base, f = f_ / exponent;
+    return isPerfectPower(u, f) && isPerfectPower(v, f) && hasOnlyFactorsTwoAndFive(v);
 }
 
 double RationalPower::log10Estimate() const {
-    useWidestExponents();
-    Real logU(64), logV(64), exponent(64), f(64);
-    mpfr_set_z(logU.value, u_.get_mpz_t(), MPFR_RNDN);
-    mpfr_log10(logU.value, logU.value, MPFR_RNDN);
-    mpfr_set_z(logV.value, v_.get_mpz_t(), MPFR_RNDN);
-    mpfr_log10(logV.value, logV.value, MPFR_RNDN);
-    mpfr_sub(logU.value, logU.value, logV.value, MPFR_RNDN);
-    mpfr_set_z(exponent.value, e_.get_mpz_t(), MPFR_RNDN);
-    mpfr_set_z(f.value, f_.get_mpz_t(), MPFR_RNDN);
-    mpfr_div(exponent.value, exponent.value, f.value, MPFR_RNDN);
-    mpfr_mul(logU.value, logU.value, exponent.value, MPFR_RNDN);
-    return mpfr_get_d(logU.value, MPFR_RNDN);
+    // e/f from their leading bits too: either may be far beyond a double.
+    long eExponent = 0, fExponent = 0;
+    const double eMantissa = mpz_get_d_2exp(&eExponent, e_.get_mpz_t());
+    const double fMantissa = mpz_get_d_2exp(&fExponent, f_.get_mpz_t());
+    const double ratio =
+        std::ldexp(eMantissa / fMantissa, static_cast<int>(std::clamp(eExponent - fExponent, -4000L, 4000L)));
+    const double logBase = log10Of(u_) - log10Of(v_);
+    return logBase == 0 ? 0 : ratio * logBase;
 }
 
 bool RationalPower::fitsWholeNumbers(long scale) const {
@@ -131,8 +132,10 @@ mpz_class RationalPower::floorScaledWhole(long scale) const {
         numerator *= powerOfTen(shift);
     else
         denominator *= powerOfTen(-shift);
-    mpz_class whole, root;
+    mpz_class whole;
     mpz_fdiv_q(whole.get_mpz_t(), numerator.get_mpz_t(), denominator.get_mpz_t());
+    if (f_ == 1) return whole;
+    mpz_class root;
     mpz_root(root.get_mpz_t(), whole.get_mpz_t(), f_.get_ui());
     return root;
 }

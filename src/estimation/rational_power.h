@@ -24,7 +24,7 @@ struct LeadingDigits {
 
 class RationalPower {
   public:
-    // (u/v)^(e/f); all four positive.
+    // (u/v)^(e/f); all four positive, in any terms.
     RationalPower(mpz_class u, mpz_class v, mpz_class e, mpz_class f);
 
     // floor(value · 10^scale).

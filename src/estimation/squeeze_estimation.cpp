@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 namespace vantrel {
 namespace {
@@ -62,18 +64,30 @@ void checkLimits(const Inputs& in) {
         throw Warning("误差不能小于1E-1000！");
 }
 
+// n = ±p/q in lowest terms.
+struct Index {
+    bool negative;
+    mpz_class p;
+    mpz_class q;
+};
+
+Index indexOf(const ExactDecimal& n) {
+    Index index{n.sign() < 0, 0, 0};
+    n.magnitudeFraction(index.p, index.q);
+    return index;
+}
+
 // K^n for a grid point K = units · 10^-scale, K > 0.
-RationalPower powerOf(const mpz_class& units, long scale, const ExactDecimal& index) {
-    mpz_class numerator = units, denominator = 1, p, q;
+RationalPower powerOf(const mpz_class& units, long scale, const Index& index) {
+    mpz_class numerator = units, denominator = 1;
     mpz_class tenPower;
     mpz_ui_pow_ui(tenPower.get_mpz_t(), 10, static_cast<unsigned long>(std::labs(scale)));
     if (scale >= 0)
         denominator = tenPower;
     else
         numerator *= tenPower;
-    index.magnitudeFraction(p, q);
-    if (index.sign() < 0) std::swap(numerator, denominator);
-    return RationalPower(numerator, denominator, p, q);
+    if (index.negative) std::swap(numerator, denominator);
+    return RationalPower(numerator, denominator, index.p, index.q);
 }
 
 // 1/|ε| as the general number format writes it. Inside a double's range it is computed as
@@ -179,21 +193,26 @@ class ReportWriter {
 class Brackets {
   public:
     Brackets(const Inputs& in, const RationalPower& root, int integerDigits, int places)
-        : index_(in.index), writer_(in.radicand.magnitude()), integerDigits_(integerDigits),
+        : index_(indexOf(in.index)), writer_(in.radicand.magnitude()), integerDigits_(integerDigits),
           steps_(std::max(1, integerDigits + places)), finest_(scaleOf(steps_)),
-          finestFloor_(root.floorScaled(finest_)) {}
+          finestFloor_(root.floorScaled(finest_)) {
+        if (!index_.negative && index_.q == 1 && index_.p <= kLargestSmallIndex)
+            smallIndex_ = static_cast<unsigned>(index_.p.get_ui());
+    }
 
     // The first bracket (step 0) is at the leading digit's place; step i one place finer each.
     int count() const { return steps_ + 1; }
 
     WrittenBracket written(int step) {
         const long scale = scaleOf(step);
+        if (smallIndex_ != 0 && finestFloor_.fits_ulong_p() && finest_ - scale < 20)
+            if (auto small = writtenSmall(scale)) return *std::move(small);
         mpz_class lower;
         mpz_class cut;
         mpz_ui_pow_ui(cut.get_mpz_t(), 10, static_cast<unsigned long>(finest_ - scale));
         mpz_fdiv_q(lower.get_mpz_t(), finestFloor_.get_mpz_t(), cut.get_mpz_t());
         const mpz_class upper = lower + 1;
-        const bool positiveIndex = index_.sign() > 0;
+        const bool positiveIndex = !index_.negative;
         WrittenBracket b;
         b.lower = writeExactDecimal(ExactDecimal::of(lower, -scale));
         b.upper = writeExactDecimal(ExactDecimal::of(upper, -scale));
@@ -204,18 +223,70 @@ class Brackets {
     }
 
   private:
+    // Whole indices up to this take the quick path, where their powers may fit 128 bits.
+    static constexpr unsigned kLargestSmallIndex = 127;
+
     long scaleOf(int step) const { return step + 1 - integerDigits_; }
+
+    // The everyday bracket: K and J below 2^64 and a whole index whose powers of them fit in
+    // 128 bits are written with the machine's own integers, far quicker than with GMP's.
+    std::optional<WrittenBracket> writtenSmall(long scale) {
+        std::uint64_t cut = 1;
+        for (long i = scale; i < finest_; ++i)
+            cut *= 10;
+        const std::uint64_t lower = finestFloor_.get_ui() / cut;
+        if (lower == UINT64_MAX) return std::nullopt;
+        const auto lowerPower = exactPower(lower), upperPower = exactPower(lower + 1);
+        if (!lowerPower || !upperPower) return std::nullopt;
+        WrittenBracket b;
+        b.lower = decimalText(std::to_string(lower), scale);
+        b.upper = decimalText(std::to_string(lower + 1), scale);
+        b.lowerPowerBelow = true;
+        const long powerScale = scale * static_cast<long>(smallIndex_);
+        b.lowerPower = lower == 0
+                           ? "0"
+                           : writer_.writeExact(*lowerPower, leadingExponent(*lowerPower, powerScale), true);
+        b.upperPower = writer_.writeExact(*upperPower, leadingExponent(*upperPower, powerScale), false);
+        return b;
+    }
+
+    // units^n in decimal digits, if it fits in 128 bits.
+    std::optional<std::string> exactPower(std::uint64_t units) const {
+        unsigned __int128 power = 1;
+        for (unsigned i = 0; i < smallIndex_; ++i)
+            if (__builtin_mul_overflow(power, units, &power)) return std::nullopt;
+        std::string digits;
+        do {
+            digits += static_cast<char>('0' + static_cast<int>(power % 10));
+            power /= 10;
+        } while (power != 0);
+        return std::string(digits.rbegin(), digits.rend());
+    }
+
+    // The power of ten of the leading digit of digits × 10^-scale.
+    static long leadingExponent(const std::string& digits, long scale) {
+        return static_cast<long>(digits.size()) - 1 - scale;
+    }
+
+    // digits × 10^-scale as the general number format lays it out.
+    static std::string decimalText(std::string digits, long scale) {
+        if (digits == "0") return digits;
+        const long exponent = leadingExponent(digits, scale);
+        digits.erase(digits.find_last_not_of('0') + 1);
+        return writeSignificant(false, digits, exponent);
+    }
 
     std::string powerText(const mpz_class& units, long scale, bool below) {
         if (units == 0) {
             // 0 to a negative power has no value.
-            if (index_.sign() < 0) throw Failure(kDivisionByZero);
+            if (index_.negative) throw Failure(kDivisionByZero);
             return "0";
         }
         return writer_.write(powerOf(units, scale, index_), below);
     }
 
-    const ExactDecimal& index_;
+    Index index_;
+    unsigned smallIndex_ = 0; // the index when it is small and whole, else 0
     PowerWriter writer_;
     int integerDigits_;
     int steps_;
