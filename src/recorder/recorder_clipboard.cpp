@@ -69,8 +69,7 @@ void RecorderWindow::copyCells() {
 }
 
 void RecorderWindow::pasteCells() {
-    const CellRange cells = selectedCells(*grid);
-    pasteRows(cells.firstColumn, cells.firstRow, QGuiApplication::clipboard()->text().toStdString());
+    pasteRows(selectedCells(*grid), QGuiApplication::clipboard()->text().toStdString());
 }
 
 void RecorderWindow::selectAllCells() {
@@ -78,9 +77,13 @@ void RecorderWindow::selectAllCells() {
 }
 
 void RecorderWindow::pasteRows(int column, int row, std::string_view text) {
+    pasteRows(CellRange{column, column, row, row}, text);
+}
+
+void RecorderWindow::pasteRows(const CellRange& selection, std::string_view text) {
     CellRange pasted{};
     recordStep("粘贴", [&] {
-        changeTable([&] { pasted = pasteTabSeparated(kind_, document_.table, column, row, text); });
+        changeTable([&] { pasted = pasteTabSeparated(kind_, document_.table, selection, text); });
     });
     if (pasted.lastRow < pasted.firstRow) return;
     const QModelIndex topLeft = model_->index(pasted.firstRow - 1, pasted.firstColumn - 1);
