@@ -16,26 +16,42 @@ constexpr int kLastWrittenColumn = 2;
 // How much of a cell a message quotes.
 constexpr std::size_t kQuotedCharacters = 64;
 
-using Operands = std::array<std::string_view, kLastWrittenColumn>;
+// A row's operand texts, and which of them the paste writes.
+struct Operands {
+    std::array<std::string_view, kLastWrittenColumn> texts;
+    std::array<bool, kLastWrittenColumn> pasted{};
+
+    void paste(int column, std::string_view text) {
+        texts[static_cast<std::size_t>(column - 1)] = text;
+        pasted[static_cast<std::size_t>(column - 1)] = true;
+    }
+};
 
 // The operands of `row` as they stand in the table; a row past its end is empty.
 Operands tableOperands(const RecordTable& table, int row) {
     if (row > table.dataRows()) return {};
-    return {table.cell(1, row), table.cell(2, row)};
+    return {{table.cell(1, row), table.cell(2, row)}};
 }
 
-void checkNumber(std::string_view text, RefusedRecord where, int column) {
-    if (text.empty()) return;
-    try {
-        (void)readNumber(text);
-    } catch (const Failure& failure) {
-        throw CellNotANumber(failure.what(), where, column, text);
+// Reads the row's operands and computes its result as the refresh will, so that the refresh
+// cannot fail once every row has passed: a pasted cell that is no number throws
+// CellNotANumber, any other failure (a cell the row already held, the arithmetic)
+// RowNotComputed. The values are computed without their texts, which would cost as much again.
+void checkRow(RecorderKind kind, const Operands& operands, RefusedRecord where) {
+    std::array<long double, kLastWrittenColumn> values{};
+    for (std::size_t at = 0; at < values.size(); ++at) {
+        if (!operands.pasted[at] || operands.texts[at].empty()) continue;
+        try {
+            values[at] = readNumber(operands.texts[at]);
+        } catch (const Failure& failure) {
+            throw CellNotANumber(failure.what(), where, static_cast<int>(at) + 1, operands.texts[at]);
+        }
     }
-}
-
-void checkResult(RecorderKind kind, const Operands& operands, RefusedRecord where) {
+    if (operands.texts[0].empty() || operands.texts[1].empty()) return;
     try {
-        (void)batchResult(kind, operands[0], operands[1]);
+        for (std::size_t at = 0; at < values.size(); ++at)
+            if (!operands.pasted[at]) values[at] = readNumber(operands.texts[at]);
+        checkBatchValues(kind, toDouble(values[0]), toDouble(values[1]));
     } catch (const Failure& failure) {
         throw RowNotComputed(failure.what(), where);
     }
@@ -84,16 +100,15 @@ CellRange fillSelection(RecorderKind kind, RecordTable& table, const CellRange& 
     const int lastColumn = std::min(selection.lastColumn, kLastWrittenColumn);
     const int lastRow = std::min(selection.lastRow, table.dataRows());
     const RefusedRecord first{0, 0};
-    try {
-        checkNumber(value, first, selection.firstColumn);
-    } catch (const CellNotANumber& bad) {
-        throw notANumberWarning(kind, bad, selection.firstRow);
-    }
     for (int row = selection.firstRow; row <= lastRow; ++row) {
         Operands operands = tableOperands(table, row);
         for (int column = selection.firstColumn; column <= lastColumn; ++column)
-            operands[static_cast<std::size_t>(column - 1)] = value;
-        checkResult(kind, operands, first);
+            operands.paste(column, value);
+        try {
+            checkRow(kind, operands, first);
+        } catch (const CellNotANumber& bad) {
+            throw notANumberWarning(kind, bad, selection.firstRow);
+        }
     }
     for (int row = selection.firstRow; row <= lastRow; ++row)
         for (int column = selection.firstColumn; column <= lastColumn; ++column)
@@ -115,12 +130,9 @@ void checkRecords(RecorderKind kind, const RecordTable& table, DelimitedReader& 
         const RefusedRecord where{record, reader.recordStart()};
         const auto& fields = reader.fields();
         Operands operands = tableOperands(table, row);
-        for (std::size_t field = 0; field < std::min(fields.size(), written); ++field) {
-            const int column = target.column + static_cast<int>(field);
-            checkNumber(fields[field], where, column);
-            operands[static_cast<std::size_t>(column - 1)] = fields[field];
-        }
-        checkResult(kind, operands, where);
+        for (std::size_t field = 0; field < std::min(fields.size(), written); ++field)
+            operands.paste(target.column + static_cast<int>(field), fields[field]);
+        checkRow(kind, operands, where);
     }
 }
 
