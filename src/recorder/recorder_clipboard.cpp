@@ -69,7 +69,11 @@ void RecorderWindow::copyCells() {
 }
 
 void RecorderWindow::pasteCells() {
-    pasteRows(selectedCells(*grid), QGuiApplication::clipboard()->text().toStdString());
+    // Straight to UTF-8 bytes, which the paste reads in place: toStdString would hold a third
+    // copy of a large text for a moment.
+    const QByteArray text = QGuiApplication::clipboard()->text().toUtf8();
+    pasteRows(selectedCells(*grid),
+              std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
 }
 
 void RecorderWindow::selectAllCells() {
