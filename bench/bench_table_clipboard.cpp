@@ -1,7 +1,8 @@
 // Copying a million rows from the power recorder's grid and pasting a million rows into it,
 // each as a user runs it: Ctrl+A and Ctrl+C (the tab-separated text and the HTML table on the
 // clipboard), and Ctrl+V from row 1 (the table grows, the results are computed). Goal: each
-// under a second.
+// under a second. And a million blank lines between two rows pasted the same way, within 3
+// times the paste of typical rows of the same size.
 #include "app/window_set.h"
 #include "common/number_text.h"
 #include "recorder/recorder_window.h"
@@ -32,6 +33,16 @@ QString millionRows() {
         text += "\t3\r\n";
     }
     return QString::fromStdString(text);
+}
+
+QString millionBlankLines() {
+    return "1\t2\r\n" + QString("\r\n").repeated(kRows) + "3\t4\r\n";
+}
+
+// Typical rows of the size of the blank lines.
+QString rowsOfBlankLinesSize() {
+    const QString rows = millionRows();
+    return rows.left(rows.indexOf('\n', millionBlankLines().size()) + 1);
 }
 
 struct Session {
@@ -65,24 +76,37 @@ void copyMillionRows(benchmark::State& state) {
     if (!session.dialogs.shown.isEmpty()) state.SkipWithError(session.dialogs.shown.toStdString().c_str());
 }
 
-void pasteMillionRows(benchmark::State& state) {
-    const QString rows = millionRows();
+void pasteText(benchmark::State& state, const QString& text) {
     for (auto _ : state) {
         state.PauseTiming();
         auto session = std::make_unique<Session>();
-        QGuiApplication::clipboard()->setText(rows);
+        QGuiApplication::clipboard()->setText(text);
         state.ResumeTiming();
         session->pasteAtTheTop();
         state.PauseTiming();
-        if (session->recorder.table().dataRows() != kRows || !session->dialogs.shown.isEmpty())
-            state.SkipWithError("the paste did not give a million rows");
+        if (session->recorder.table().dataRows() != text.count('\n') || !session->dialogs.shown.isEmpty())
+            state.SkipWithError("the paste did not give a row for each line");
         session.reset();
         state.ResumeTiming();
     }
 }
 
+void pasteMillionRows(benchmark::State& state) {
+    pasteText(state, millionRows());
+}
+
+void pasteMillionBlankLines(benchmark::State& state) {
+    pasteText(state, millionBlankLines());
+}
+
+void pasteRowsOfBlankLinesSize(benchmark::State& state) {
+    pasteText(state, rowsOfBlankLinesSize());
+}
+
 BENCHMARK(copyMillionRows)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(pasteMillionRows)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(pasteMillionBlankLines)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(pasteRowsOfBlankLinesSize)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "estimation/results_file.h"
 
 #include <algorithm>
+#include <iostream>
 #include <map>
 #include <new>
 #include <ostream>
@@ -18,8 +19,8 @@ constexpr const char* kUsage =
     "  vantrel-cli calc sqrt|cbrt|sqr|cube X\n"
     "  vantrel-cli calc root|pow X N\n"
     "  vantrel-cli estimate A N [EPS] [--gbk]\n"
-    "  vantrel-cli export FILE.cfini|FILE.kfini|FILE.ini [--kind power|root] [-o FILE.csv]\n"
-    "  vantrel-cli import FILE.csv -o FILE.cfini|FILE.kfini|FILE.ini [--kind power|root]\n"
+    "  vantrel-cli export FILE.cfini|FILE.kfini|FILE.ini [--kind power|root] [-o FILE.csv|-]\n"
+    "  vantrel-cli import FILE.csv|- -o FILE.cfini|FILE.kfini|FILE.ini|- [--kind power|root]\n"
     "  vantrel-cli --help | --version\n";
 
 constexpr const char* kHelp =
@@ -31,8 +32,12 @@ constexpr const char* kHelp =
     "            输出估算结果的每一行（UTF-8）；--gbk 输出求根结果文件所存的 GBK 字节。\n"
     "  export    把记录文件（.cfini、.kfini、.ini）转为 CSV：UTF-8 带字节顺序标记，首行是\n"
     "            记录器的列标题，每个数据行一行。不给 -o 时写到标准输出。\n"
-    "  import    把 CSV 转为记录文件，与记录器保存的文件相同：取前两列，结果列按批量添加\n"
-    "            的规则计算；首行是列标题时跳过。\n"
+    "  import    把电子表格保存的 CSV 转为记录文件，与记录器保存的文件相同：取前两列，\n"
+    "            结果列按批量添加的规则计算。编码为 UTF-8（可带字节顺序标记），不是有效的\n"
+    "            UTF-8 时按 GBK 读；分隔符（逗号、分号或制表符）由前几行判断；首行的前两格\n"
+    "            是文字而不是数字时作为列标题跳过。某格不是数字时不写入任何文件，以状态 1\n"
+    "            退出，并说明是第几行第几列：vantrel-cli: 第N行: 第M列“…”不是数字！\n"
+    "  -         作为 import 的 CSV 文件表示标准输入，作为 -o 的值表示标准输出。\n"
     "  --kind    记录器：power 乘方记录器，root 开方记录器。默认按文件扩展名：.kfini 为\n"
     "            开方记录器，其他为乘方记录器。\n"
     "数字可以以“-”开头，例如 vantrel-cli calc cbrt -8；“--”之后的参数都不是选项。\n"
@@ -49,9 +54,14 @@ constexpr const char* kHelp =
     "  export    A record file (.cfini, .kfini, .ini) as CSV: UTF-8 with a byte-order mark,\n"
     "            a header row of the recorder's column titles and one row per data row. To\n"
     "            standard output unless -o names a file.\n"
-    "  import    A CSV file as a record file, the same file the recorder saves: the first two\n"
-    "            columns, the results computed by the batch fill's rules; a first row of\n"
-    "            column titles is skipped.\n"
+    "  import    A CSV file a spreadsheet saved, as a record file, the same file the recorder\n"
+    "            saves: the first two columns, the results computed by the batch fill's rules.\n"
+    "            UTF-8 with or without a byte-order mark, or GBK when the bytes are not valid\n"
+    "            UTF-8; the delimiter (comma, semicolon or tab) is found from the first lines;\n"
+    "            a first row whose first two cells are text and no number is a header and is\n"
+    "            skipped. A cell that is not a number writes nothing and exits with status 1,\n"
+    "            naming its line and column: vantrel-cli: 第N行: 第M列“…”不是数字！\n"
+    "  -         As import's CSV file, standard input; as the value of -o, standard output.\n"
     "  --kind    The recorder: power or root. By default the file name decides: .kfini is the\n"
     "            root recorder's, any other name the power recorder's.\n"
     "Numbers may begin with \"-\", as in vantrel-cli calc cbrt -8; no argument after \"--\" is an\n"
@@ -115,7 +125,7 @@ void writeOutput(const std::string& path, const std::string& bytes) {
     }
 }
 
-void run(const std::vector<std::string>& arguments, std::ostream& out) {
+void run(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out) {
     if (arguments.empty()) throw UsageError("缺少命令 / no command given");
     const std::string& command = arguments[0];
     const auto rest = arguments.begin() + 1;
@@ -140,7 +150,7 @@ void run(const std::vector<std::string>& arguments, std::ostream& out) {
             throw UsageError("export 需要一个记录文件 / export needs one record file");
         const std::string csv = exportRecordFile(parsed.operands[0], kindOption(parsed, parsed.operands[0]));
         const auto output = parsed.values.find("-o");
-        if (output == parsed.values.end())
+        if (output == parsed.values.end() || output->second == "-")
             out << csv;
         else
             writeOutput(output->second, csv);
@@ -150,7 +160,7 @@ void run(const std::vector<std::string>& arguments, std::ostream& out) {
         if (parsed.operands.size() != 1 || output == parsed.values.end())
             throw UsageError(
                 "import 需要一个 CSV 文件和 -o 记录文件 / import needs one CSV file and -o FILE");
-        importCsvFile(parsed.operands[0], output->second, kindOption(parsed, output->second));
+        importCsvFile(parsed.operands[0], output->second, kindOption(parsed, output->second), in, out);
     } else {
         throw UsageError("未知的命令 / unknown command: " + command);
     }
@@ -159,8 +169,13 @@ void run(const std::vector<std::string>& arguments, std::ostream& out) {
 } // namespace
 
 int runCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    return runCommandLine(arguments, std::cin, out, err);
+}
+
+int runCommandLine(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
+                   std::ostream& err) {
     try {
-        run(arguments, out);
+        run(arguments, in, out);
         out.flush();
         return kExitSuccess;
     } catch (const UsageError& usage) {

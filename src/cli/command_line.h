@@ -16,8 +16,12 @@ enum ExitStatus : int {
     kExitFailure = 2, // the error box's text, or a usage error with the usage, on `err`
 };
 
-// Runs the command the arguments (without the program's name) give, writing its output to
-// `out` and its warnings, failures and usage errors to `err`.
+// Runs the command the arguments (without the program's name) give, reading what a command
+// reads from standard input from `in`, writing its output to `out` and its warnings,
+// failures and usage errors to `err`.
+int runCommandLine(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
+                   std::ostream& err);
+// The same with the process's standard input.
 int runCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 
 } // namespace vantrel

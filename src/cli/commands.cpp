@@ -7,11 +7,13 @@
 #include "estimation/error_bound.h"
 #include "estimation/squeeze_estimation.h"
 #include "recorder/record_file.h"
-#include "recorder/table_paste.h"
+#include "recorder/table_import.h"
 #include "recorder/table_text.h"
 
 #include <algorithm>
 #include <cctype>
+#include <istream>
+#include <ostream>
 
 namespace vantrel {
 namespace {
@@ -73,19 +75,61 @@ std::string exportRecordFile(const std::string& path, RecorderKind kind) {
     return csvText(table, kind);
 }
 
-void importCsvFile(const std::string& csvPath, const std::string& recordPath, RecorderKind kind) {
-    std::string csv;
+namespace {
+
+// The name that stands for standard input or output.
+constexpr std::string_view kStandardStream = "-";
+
+// A table's text is smaller than its record file, so the record file's limit holds.
+Warning csvTooLarge() {
+    return Warning("CSV文件过大，不能超过" + integerText(kMaxRecordFileBytes >> 20) + "MB！");
+}
+
+std::string readStandardInput(std::istream& in) {
+    std::string bytes;
+    constexpr std::size_t kPiece = 1 << 20;
+    for (;;) {
+        const std::size_t had = bytes.size();
+        bytes.resize(had + kPiece);
+        in.read(bytes.data() + had, static_cast<std::streamsize>(kPiece));
+        bytes.resize(had + static_cast<std::size_t>(in.gcount()));
+        if (bytes.size() > kMaxRecordFileBytes) throw csvTooLarge();
+        if (!in) break;
+    }
+    if (in.bad()) throw Failure("Cannot read standard input.");
+    return bytes;
+}
+
+std::string readCsv(const std::string& csvPath, std::istream& in) {
+    if (csvPath == kStandardStream) return readStandardInput(in);
     try {
-        // A table's text is smaller than its record file, so the record file's limit holds.
-        csv = readFile(csvPath, kMaxRecordFileBytes);
+        return readFile(csvPath, kMaxRecordFileBytes);
     } catch (const FileError& error) {
         throw Failure("Cannot open file \"" + csvPath + "\". " + error.reason());
     } catch (const FileTooLarge&) {
-        throw Warning("CSV文件过大，不能超过" + integerText(kMaxRecordFileBytes >> 20) + "MB！");
+        throw csvTooLarge();
     }
+}
+
+} // namespace
+
+void importCsvFile(const std::string& csvPath, const std::string& recordPath, RecorderKind kind,
+                   std::istream& in, std::ostream& out) {
     RecordTable table;
-    readCsvTable(kind, table, csv);
-    saveRecordFile(recordPath, table, DocumentProperties{});
+    {
+        const std::string csv = readCsv(csvPath, in);
+        try {
+            importTable(kind, table, csv);
+        } catch (const Warning& refused) {
+            throw Warning(std::string("vantrel-cli: ") + refused.what());
+        } catch (const Failure& failed) {
+            throw Failure(std::string("vantrel-cli: ") + failed.what());
+        }
+    }
+    if (recordPath == kStandardStream)
+        out << recordFileBytes(table, DocumentProperties{}, IniFile{});
+    else
+        saveRecordFile(recordPath, table, DocumentProperties{});
 }
 
 RecorderKind kindOfFileName(const std::string& path) {

@@ -5,6 +5,7 @@
 
 #include "recorder/recorder_kind.h"
 
+#include <iosfwd>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -28,8 +29,11 @@ std::vector<std::string> estimate(const std::vector<std::string>& operands);
 std::string exportRecordFile(const std::string& path, RecorderKind kind);
 
 // The CSV file as a record file saved at `recordPath` as the recorder saves it, properties
-// never set and the layout as the recorder starts with.
-void importCsvFile(const std::string& csvPath, const std::string& recordPath, RecorderKind kind);
+// never set and the layout as the recorder starts with. A CSV path "-" reads `in`, a record
+// path "-" writes the file's bytes to `out`. A file refused (table_import.h) throws its
+// Warning or Failure as "vantrel-cli: 第N行: ...", and nothing is written.
+void importCsvFile(const std::string& csvPath, const std::string& recordPath, RecorderKind kind,
+                   std::istream& in, std::ostream& out);
 
 // The kind a record file's name suggests: ".kfini" is the root recorder's, any other the
 // power recorder's.

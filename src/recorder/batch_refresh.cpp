@@ -8,24 +8,52 @@
 
 namespace vantrel {
 namespace {
+
 // Rows between two progress reports: a million rows cost nothing in reporting.
 constexpr int kReportMask = (1 << 14) - 1;
+
+// A batch rule's result before it is written: a value, and whether "-" is written before it.
+// The sign of a negative operand's result is written, not computed, so that a magnitude that
+// underflows to 0 still reads "-0".
+struct BatchValue {
+    double value;
+    bool minus;
+};
+
+std::optional<BatchValue> batchValue(RecorderKind kind, double a, double b) {
+    if (kind == RecorderKind::Root) {
+        const auto magnitude = rootMagnitude(a, b);
+        if (!magnitude) return std::nullopt;
+        return BatchValue{*magnitude, a < 0};
+    }
+    if (a >= 0) return BatchValue{powerValue(a, b), false};
+    // Through the magnitude, so a fractional exponent of a negative base gives a number too.
+    return BatchValue{powerValue(-a, b), !isWhole(b / 2)};
+}
+
+std::string batchText(const BatchValue& result) {
+    return (result.minus ? "-" : "") + formatNumber(result.value);
+}
+
 } // namespace
 
 std::string batchPowerResult(std::string_view a, std::string_view b) {
     const double base = readDouble(a);
     const double exponent = readDouble(b);
-    if (base >= 0) return powerOfValues(base, exponent);
-    // Through the magnitude, so a fractional exponent of a negative base gives a number too.
-    std::string magnitude = powerOfValues(-base, exponent);
-    if (isWhole(exponent / 2)) return magnitude;
-    return "-" + magnitude;
+    return batchText(*batchValue(RecorderKind::Power, base, exponent));
 }
 
 std::optional<std::string> batchResult(RecorderKind kind, std::string_view a, std::string_view b) {
     if (a.empty() || b.empty()) return std::nullopt;
-    if (kind == RecorderKind::Root) return rootComputation(a, b);
-    return batchPowerResult(a, b);
+    const double first = readDouble(a);
+    const double second = readDouble(b);
+    const auto result = batchValue(kind, first, second);
+    if (!result) return std::nullopt;
+    return batchText(*result);
+}
+
+void checkBatchValues(RecorderKind kind, double a, double b) {
+    (void)batchValue(kind, a, b);
 }
 
 void refreshResults(RecorderKind kind, RecordTable& table, int first, int last, Progress& progress) {

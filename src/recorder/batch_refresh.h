@@ -23,6 +23,11 @@ std::string batchPowerResult(std::string_view a, std::string_view b);
 // left as it is (an operand missing, or a negative radicand under an even index).
 std::optional<std::string> batchResult(RecorderKind kind, std::string_view a, std::string_view b);
 
+// Throws what the kind's batch rule throws for operands of these values, without making the
+// result's text: how a paste makes sure, before it writes anything, that its refresh will not
+// fail.
+void checkBatchValues(RecorderKind kind, double a, double b);
+
 // Refreshes the result cells of rows first..last in ascending order, never past the table's
 // current last data row. A reading or arithmetic Failure ends the refresh at that row; rows
 // before it keep their new results.

@@ -69,8 +69,11 @@ void RecorderWindow::copyCells() {
 }
 
 void RecorderWindow::pasteCells() {
-    const CellRange cells = selectedCells(*grid);
-    pasteRows(cells.firstColumn, cells.firstRow, QGuiApplication::clipboard()->text().toStdString());
+    // Straight to UTF-8 bytes, which the paste reads in place: toStdString would hold a third
+    // copy of a large text for a moment.
+    const QByteArray text = QGuiApplication::clipboard()->text().toUtf8();
+    pasteRows(selectedCells(*grid),
+              std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
 }
 
 void RecorderWindow::selectAllCells() {
@@ -78,9 +81,13 @@ void RecorderWindow::selectAllCells() {
 }
 
 void RecorderWindow::pasteRows(int column, int row, std::string_view text) {
+    pasteRows(CellRange{column, column, row, row}, text);
+}
+
+void RecorderWindow::pasteRows(const CellRange& selection, std::string_view text) {
     CellRange pasted{};
     recordStep("粘贴", [&] {
-        changeTable([&] { pasted = pasteTabSeparated(kind_, document_.table, column, row, text); });
+        changeTable([&] { pasted = pasteTabSeparated(kind_, document_.table, selection, text); });
     });
     if (pasted.lastRow < pasted.firstRow) return;
     const QModelIndex topLeft = model_->index(pasted.firstRow - 1, pasted.firstColumn - 1);

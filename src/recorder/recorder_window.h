@@ -25,6 +25,7 @@ class QMenu;
 
 namespace vantrel {
 
+struct CellRange;
 class CellEditor;
 class ChartWindow;
 class PanelBar;
@@ -65,10 +66,13 @@ class RecorderWindow : public WindowBase {
     // Runs a fill on the table, told the row total the dialog was opened with, and shows
     // what it wrote, also when it fails midway. `name` names the step in the history.
     void fill(const char* name, int rowTotal, const std::function<void(const FillTarget&)>& fill);
-    // Pastes tab-separated text with its top left field at cell (column, row): columns 1 and 2
-    // take the text, rows past the end are added up to the row limit (beyond it the limit's
-    // warning, and nothing is pasted), and the pasted rows' results are refreshed. The pasted
-    // cells are selected afterwards.
+    // Pastes tab-separated text into the selected cells (pasteTabSeparated): columns 1 and 2
+    // take the text, a single value fills every selected operand cell, rows past the end are
+    // added up to the row limit, and the pasted rows' results are refreshed, all as one step.
+    // A paste that would fail anywhere pastes nothing and says why. The pasted cells are
+    // selected afterwards.
+    void pasteRows(const CellRange& selection, std::string_view text);
+    // The paste with its top left field at cell (column, row).
     void pasteRows(int column, int row, std::string_view text);
 
     // ---- keeping the view in step --------------------------------------------------------

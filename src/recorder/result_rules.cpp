@@ -22,8 +22,6 @@ std::string powerComputation(std::string_view a, std::string_view b) {
     return powerOfValues(base, exponent);
 }
 
-namespace {
-
 double powerValue(double base, double exponent) {
     // A negative whole exponent divides 1 by the positive power; a positive power beyond the
     // double range is an overflow here, not a result that quietly reads as 0.
@@ -32,15 +30,11 @@ double powerValue(double base, double exponent) {
     return toDouble(Power(base, exponent));
 }
 
-// |radicand| to the power 1/index. An even index has no real root of a negative number; a
-// fractional index counts as odd.
 std::optional<double> rootMagnitude(double radicand, double index) {
     if (radicand >= 0) return toDouble(Power(radicand, divide(1, index)));
     if (isWhole(index / 2)) return std::nullopt;
     return toDouble(Power(-radicand, divide(1, index)));
 }
-
-} // namespace
 
 std::string powerOfValues(double base, double exponent) {
     return formatNumber(powerValue(base, exponent));

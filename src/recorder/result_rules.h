@@ -21,6 +21,13 @@ bool cellKeyPasses(char32_t typed, std::string_view currentText);
 // character ("5-", "1-2"); a text that begins with "-" never meets the last condition.
 bool callsForClearing(std::string_view edited);
 
+// Power(base, exponent) as a double; a negative whole exponent divides 1 by the positive
+// power, which must itself fit a double.
+double powerValue(double base, double exponent);
+// |radicand| to the power 1/index. An even index has no real root of a negative number
+// (nothing); a fractional index counts as odd.
+std::optional<double> rootMagnitude(double radicand, double index);
+
 // Power(value of a, value of b) in the general number format.
 std::string powerComputation(std::string_view a, std::string_view b);
 // The same for values already read; the batch power rule takes negative bases through it.

@@ -119,16 +119,38 @@ std::string_view withoutByteOrderMark(std::string_view text) {
     return text;
 }
 
+std::size_t lineNumberAt(std::string_view text, std::size_t offset) {
+    offset = std::min(offset, text.size());
+    std::size_t line = 1;
+    for (std::size_t at = 0; at < offset; ++at) {
+        if (text[at] == '\n') {
+            ++line;
+        } else if (text[at] == '\r') {
+            // CR LF is one line break; a lone CR is one too.
+            if (at + 1 < text.size() && text[at + 1] == '\n') ++at;
+            if (at < offset) ++line;
+        }
+    }
+    return line;
+}
+
+DelimitedReader::DelimitedReader(std::string_view text, char delimiter, std::size_t keptFields)
+    : text_(text), delimiter_(delimiter), keptFields_(keptFields),
+      // Found once, so that telling whether only line ends are left costs nothing per record:
+      // a search from each of a million blank lines would read the rest of them each time.
+      contentEnd_(text.find_last_not_of("\r\n") + 1) {}
+
 bool DelimitedReader::next() {
-    if (at_ >= text_.size()) return false;
-    // Only line ends are left: the text is used up.
-    if ((text_[at_] == '\r' || text_[at_] == '\n') &&
-        text_.find_first_not_of("\r\n", at_) == std::string_view::npos)
-        return false;
+    if (at_ >= contentEnd_) return false;
+    recordStart_ = at_;
     fields_.clear();
+    fieldCount_ = 0;
     builtUsed_ = 0;
     for (;;) {
-        readField();
+        if (fieldCount_ == keptFields_)
+            skipFields();
+        else
+            readField();
         if (at_ >= text_.size()) return true;
         const char stop = text_[at_++];
         if (stop == delimiter_) continue;
@@ -146,8 +168,9 @@ std::size_t DelimitedReader::fieldEnd(std::size_t from) const {
 }
 
 void DelimitedReader::readField() {
+    ++fieldCount_;
     if (at_ < text_.size() && text_[at_] == '"') {
-        readQuotedField();
+        readQuotedField(true);
         return;
     }
     const std::size_t end = fieldEnd(at_);
@@ -155,13 +178,33 @@ void DelimitedReader::readField() {
     at_ = end;
 }
 
-void DelimitedReader::readQuotedField() {
+void DelimitedReader::skipFields() {
+    // One byte at a time with nothing kept: a record of a hundred million empty fields is read
+    // as fast as any other hundred megabytes.
+    ++fieldCount_;
+    bool fieldStart = true;
+    while (at_ < text_.size()) {
+        const char c = text_[at_];
+        if (c == '\n' || c == '\r') return;
+        if (c == '"' && fieldStart) {
+            readQuotedField(false);
+            fieldStart = false;
+            continue;
+        }
+        fieldStart = c == delimiter_;
+        if (fieldStart) ++fieldCount_;
+        ++at_;
+    }
+}
+
+void DelimitedReader::readQuotedField(bool keep) {
     ++at_;
     // A field in one piece stays a view of the text; only a second piece builds a string.
     std::string* built = nullptr;
     std::string_view piece;
     bool started = false;
     auto add = [&](std::string_view more) {
+        if (!keep) return;
         if (!started) {
             piece = more;
             started = true;
@@ -190,7 +233,7 @@ void DelimitedReader::readQuotedField() {
     const std::size_t end = fieldEnd(at_);
     if (end > at_) add(text_.substr(at_, end - at_));
     at_ = end;
-    fields_.push_back(built ? std::string_view(*built) : piece);
+    if (keep) fields_.push_back(built ? std::string_view(*built) : piece);
 }
 
 } // namespace vantrel

@@ -43,6 +43,10 @@ std::string_view firstLine(std::string_view text);
 // The text without a UTF-8 byte-order mark at its start.
 std::string_view withoutByteOrderMark(std::string_view text);
 
+// The number of the line at `offset` of the text, counting from 1: line breaks (CR LF, LF or
+// a lone CR) before it, also those inside quoted fields, plus one.
+std::size_t lineNumberAt(std::string_view text, std::size_t offset);
+
 // Reads delimited text record by record, as spreadsheets write it: fields separated by the
 // delimiter, records by CR LF, LF or a lone CR; a field that begins with a quote runs to the
 // closing quote, holding delimiters and line breaks, with "" standing for one quote (text
@@ -50,25 +54,43 @@ std::string_view withoutByteOrderMark(std::string_view text);
 // record does not begin another one, so "1\t2\n" is one record, and neither do empty lines
 // at the end of the text, which some programs add; an empty line between records is a record
 // of one empty field.
+//
+// Every record costs time in proportion to its length, blank lines and records of a million
+// fields included, and the reader keeps only the first `keptFields` fields of a record: the
+// others are read past and counted, so that a huge record costs no memory.
 class DelimitedReader {
   public:
-    DelimitedReader(std::string_view text, char delimiter) : text_(text), delimiter_(delimiter) {}
+    static constexpr std::size_t kAllFields = static_cast<std::size_t>(-1);
+
+    DelimitedReader(std::string_view text, char delimiter, std::size_t keptFields = kAllFields);
 
     // Moves to the next record; false when the text is used up.
     bool next();
-    // The current record's fields; they stay valid until the next call of next().
+    // The current record's first fields, up to `keptFields`; they stay valid until the next
+    // call of next().
     const std::vector<std::string_view>& fields() const { return fields_; }
+    // How many fields the current record has, those not kept included.
+    std::size_t fieldCount() const { return fieldCount_; }
+    // Where in the text the current record begins.
+    std::size_t recordStart() const { return recordStart_; }
     // Where in the text the next record begins.
     std::size_t position() const { return at_; }
 
   private:
     void readField();
-    void readQuotedField();
+    // Reads past the record's remaining fields, counting them, up to its line end.
+    void skipFields();
+    void readQuotedField(bool keep);
     std::size_t fieldEnd(std::size_t from) const;
 
     std::string_view text_;
     char delimiter_;
+    std::size_t keptFields_;
+    // Past the text's last character that is no line end: from there on only line ends follow.
+    std::size_t contentEnd_;
     std::size_t at_ = 0;
+    std::size_t recordStart_ = 0;
+    std::size_t fieldCount_ = 0;
     std::vector<std::string_view> fields_;
     // The fields that are not a piece of the text (doubled quotes, text after a closing quote).
     // A deque never moves what it holds, so the views of fields_ stay valid while it grows.

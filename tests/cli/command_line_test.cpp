@@ -147,9 +147,75 @@ TEST_F(CommandLine, AnImportThatFailsWritesNoFile) {
     const std::string csv = path("bad.csv");
     replaceFile(csv, "2,3\nabc,2\n");
     const Outcome result = run({"import", csv, "-o", path("bad.cfini")});
-    EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(result.err, "'abc' is not a valid floating point value.\n");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "vantrel-cli: 第2行: 第1列“abc”不是数字！\n");
     EXPECT_FALSE(fs::exists(path("bad.cfini")));
+}
+
+const std::string kSpreadsheetTable =
+    "\xEF\xBB\xBF底数,指数,幂\r\n2,10,1024\r\n-8,3,-512\r\n1.5,2,2.25\r\n0.5,-2,4\r\n";
+
+TEST_F(CommandLine, ImportReadsWhatSpreadsheetsSave) {
+    for (const char* name : {"gbk.csv", "utf8.csv", "utf8_bom.csv", "semicolon.csv", "tab.txt"}) {
+        const std::string saved = path("t.cfini");
+        const Outcome imported = run({"import", fixture((std::string("csv/") + name).c_str()), "-o", saved});
+        EXPECT_EQ(imported.status, 0) << name << imported.err;
+        EXPECT_EQ(imported.err, "") << name;
+        EXPECT_EQ(run({"export", saved}).out, kSpreadsheetTable) << name;
+        fs::remove(saved);
+    }
+    ASSERT_EQ(run({"import", fixture("csv/english_header.csv"), "-o", path("e.cfini")}).status, 0);
+    EXPECT_EQ(run({"export", path("e.cfini")}).out, "\xEF\xBB\xBF底数,指数,幂\r\n2,10,1024\r\n-8,3,-512\r\n");
+}
+
+TEST_F(CommandLine, ARefusedImportNamesTheLineAndLeavesTheRecordFileAsItWas) {
+    const std::string saved = path("kept.cfini");
+    replaceFile(saved, "[main]\r\nTitle=kept\r\n");
+    const struct {
+        const char* name;
+        std::string csv;
+        int status;
+        std::string err;
+    } cases[] = {
+        {"a word", testing::fileBytes(fixture("csv/bad_cell.csv")), 1,
+         "vantrel-cli: 第3行: 第1列“five”不是数字！\n"},
+        {"a GBK word", "2,3\r\n\xCE\xE5,2\r\n", 1, "vantrel-cli: 第2行: 第1列“五”不是数字！\n"},
+        {"a character GBK cannot hold", "标题 😀,x\n1,2\n😀,2\n", 1,
+         "vantrel-cli: 第3行: 第1列“😀”不是数字！\n"},
+        {"a result that fails", "Base;Exp\n2;3\n\n0;-1\n", 2,
+         "vantrel-cli: 第4行: Floating point division by zero.\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome result = run({"import", "-", "-o", saved}, c.csv);
+        EXPECT_EQ(result.status, c.status) << c.name;
+        EXPECT_EQ(result.out, "") << c.name;
+        EXPECT_EQ(result.err, c.err) << c.name;
+        EXPECT_EQ(testing::fileBytes(saved), "[main]\r\nTitle=kept\r\n") << c.name;
+    }
+}
+
+TEST_F(CommandLine, ADashIsStandardInputForImportAndStandardOutputForO) {
+    const std::string csv = testing::fileBytes(fixture("csv/gbk.csv"));
+    const std::string saved = path("saved.kfini");
+    ASSERT_EQ(run({"import", fixture("csv/gbk.csv"), "-o", saved}).status, 0);
+    const Outcome piped = run({"import", "-", "-o", "-", "--kind", "root"}, csv);
+    EXPECT_EQ(piped.status, 0) << piped.err;
+    EXPECT_EQ(piped.out, testing::fileBytes(saved));
+    EXPECT_FALSE(fs::exists("-"));
+    const Outcome exported = run({"export", saved, "-o", "-"});
+    EXPECT_EQ(exported.status, 0);
+    EXPECT_EQ(exported.out, run({"export", saved}).out);
+    EXPECT_FALSE(fs::exists("-"));
+}
+
+TEST(CommandLineStatus, HelpDescribesWhatImportReads) {
+    const std::string help = run({"--help"}).out;
+    for (const char* words :
+         {"FILE.csv|- -o FILE.cfini|FILE.kfini|FILE.ini|-", "不是有效的\n            UTF-8 时按 GBK 读",
+          "逗号、分号或制表符", "vantrel-cli: 第N行: 第M列“…”不是数字！", "GBK when the bytes are not valid",
+          "comma, semicolon or tab",
+          "As import's CSV file, standard input; as the value of -o, standard output."})
+        EXPECT_NE(help.find(words), std::string::npos) << words;
 }
 
 } // namespace

@@ -15,10 +15,12 @@ struct Outcome {
     std::string err;
 };
 
-inline Outcome run(const std::vector<std::string>& arguments) {
+// `input` is what the command finds on its standard input.
+inline Outcome run(const std::vector<std::string>& arguments, const std::string& input = {}) {
+    std::istringstream in(input);
     std::ostringstream out;
     std::ostringstream err;
-    const int status = runCommandLine(arguments, out, err);
+    const int status = runCommandLine(arguments, in, out, err);
     return {status, out.str(), err.str()};
 }
 

@@ -98,7 +98,7 @@ TEST_F(RecorderClipboard, CtrlASelectsEveryDataCell) {
 
 TEST_F(RecorderClipboard, CtrlVPastesFromTheSelectedCellOnAndGrowsTheTable) {
     select(power, 1, 2, 8, 9);
-    QGuiApplication::clipboard()->setText("\"3\"\t2\t999\textra\r\n-2\t\"3\nmore\"\r\n5\t0\r\n\r\n");
+    QGuiApplication::clipboard()->setText("\"3\"\t2\t999\textra\r\n-2\t\"3\"\r\n5\t0\r\n\r\n");
     pressOnGrid(power, Qt::Key_V);
     EXPECT_TRUE(app.dialogs.shown.empty());
     // The empty line at the end of the text is no row.
@@ -179,14 +179,57 @@ TEST_F(RecorderClipboard, PastingPastTheRowLimitWarnsAndPastesNothing) {
     EXPECT_EQ(power.table().cell(1, RecordTable::kMaxRowCount - 1), "");
 }
 
-TEST_F(RecorderClipboard, APasteThatFailsShowsTheErrorBoxAndKeepsWhatItWrote) {
-    QGuiApplication::clipboard()->setText("2\t3\n2\tx\n");
+TEST_F(RecorderClipboard, APasteWithABadCellWarnsOnceAndPastesNothing) {
+    power.pasteRows(1, 1, "5\t2\n");
+    const int steps = power.history().undoSteps();
+    // As a spreadsheet copies a cell holding a line break: quoted, one cell.
+    QGuiApplication::clipboard()->setText("2\t3\n\"4\n\"\t2\n2\tx\n");
     select(power, 1, 1, 1, 1);
     pressOnGrid(power, Qt::Key_V);
     ASSERT_EQ(app.dialogs.shown.size(), 1u);
-    EXPECT_EQ(app.dialogs.last().text, "'x' is not a valid floating point value.");
+    EXPECT_EQ(app.dialogs.last().title, "警告");
+    EXPECT_EQ(app.dialogs.last().icon, MessageIcon::Warning);
+    EXPECT_EQ(app.dialogs.last().text, "第2行“底数”列的“4\\x0A”不是数字，没有粘贴任何内容！");
+    EXPECT_EQ(row(power, 1), QStringList({"1", "5", "2", "25"}));
+    EXPECT_EQ(row(power, 2), QStringList({"2", "", "", ""}));
+    EXPECT_EQ(power.history().undoSteps(), steps);
+}
+
+TEST_F(RecorderClipboard, APasteWhoseResultFailsShowsTheErrorBoxAndPastesNothing) {
+    QGuiApplication::clipboard()->setText("2\t3\n0\t-1\n");
+    select(power, 1, 1, 1, 1);
+    pressOnGrid(power, Qt::Key_V);
+    ASSERT_EQ(app.dialogs.shown.size(), 1u);
+    EXPECT_EQ(app.dialogs.last().title, "Vantrel");
+    EXPECT_EQ(app.dialogs.last().text, "Floating point division by zero.");
+    EXPECT_EQ(row(power, 1), QStringList({"1", "", "", ""}));
+    EXPECT_FALSE(power.history().canUndo());
+}
+
+TEST_F(RecorderClipboard, ASingleValueFillsTheSelectionInOneUndoStep) {
+    power.pasteRows(1, 1, "2\t3\n4\t5\n6\t7\n");
+    QGuiApplication::clipboard()->setText("2");
+    select(power, 2, 3, 2, 3);
+    pressOnGrid(power, Qt::Key_V);
+    EXPECT_TRUE(app.dialogs.shown.empty());
     EXPECT_EQ(row(power, 1), QStringList({"1", "2", "3", "8"}));
-    EXPECT_EQ(row(power, 2), QStringList({"2", "2", "x", ""}));
+    EXPECT_EQ(row(power, 2), QStringList({"2", "4", "2", "16"}));
+    EXPECT_EQ(row(power, 3), QStringList({"3", "6", "2", "36"}));
+    EXPECT_EQ(power.history().undoName(), "粘贴");
+    power.undo();
+    EXPECT_EQ(row(power, 2), QStringList({"2", "4", "5", "1024"}));
+    EXPECT_EQ(row(power, 3), QStringList({"3", "6", "7", "279936"}));
+}
+
+TEST_F(RecorderClipboard, APasteIntoTheResultColumnSaysWhyNothingWasPasted) {
+    QGuiApplication::clipboard()->setText("1\t2\n");
+    select(root, 3, 3, 1, 1);
+    pressOnGrid(root, Qt::Key_V);
+    ASSERT_EQ(app.dialogs.shown.size(), 1u);
+    EXPECT_EQ(app.dialogs.last().title, "警告");
+    EXPECT_EQ(app.dialogs.last().text,
+              "“开方根”列的结果由程序计算，不能粘贴。请从“被开方数”列或“根指数”列开始粘贴！");
+    EXPECT_EQ(row(root, 1), QStringList({"1", "", "", ""}));
 }
 
 TEST_F(RecorderClipboard, NineRowsCopiedFromThePowerRecorderPasteIntoTheRootRecorder) {

@@ -237,10 +237,13 @@ class RandomSteps {
         return {integerText(first), integerText(last), columns[pick(8) == 0 ? 2 : pick(2)]};
     }
 
+    // Rows of numbers whose results never fail: a paste with one cell or row that would fail
+    // pastes nothing, and would then change too little to test the history with.
     std::string pastedText() {
+        static const char* const numbers[] = {"2", "3", "0.5", "10", "", "1.50", "7"};
         std::string pasted;
         for (int line = count(30'000); line > 0; --line)
-            pasted += text() + "\t" + text() + "\t" + text() + "\n";
+            pasted += std::string(numbers[pick(7)]) + "\t" + numbers[pick(7)] + "\t" + text() + "\n";
         return pasted;
     }
 

@@ -83,6 +83,56 @@ TEST(DelimitedReader, ReadsWhatSpreadsheetsWrite) {
     EXPECT_EQ(readAll("1,\"2,5\",3\r\n", ','), (Records{{"1", "2,5", "3"}}));
 }
 
+TEST(DelimitedReader, BlankLinesAndRunsOfCrAreEmptyRecordsUpToTheLastRecord) {
+    const struct {
+        const char* name;
+        std::string_view text;
+        Records expected;
+    } cases[] = {
+        {"line feeds", "1\n\n\n2\n\n\n", {{"1"}, {""}, {""}, {"2"}}},
+        {"lone CRs", "1\r\r\r2\r\r", {{"1"}, {""}, {""}, {"2"}}},
+        {"CR LF and a lone CR", "1\r\n\r\r\n2", {{"1"}, {""}, {""}, {"2"}}},
+        {"before the first", "\n\r1", {{""}, {""}, {"1"}}},
+        {"an open quote holds the line ends after it", "1\n\"\n\n", {{"1"}, {"\n\n"}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(readAll(c.text, ','), c.expected) << c.name;
+}
+
+TEST(DelimitedReader, KeepsOnlyTheFieldsAskedForAndCountsTheRest) {
+    const std::string_view text = "1,2,3\n\"a,b\",\"c\nd\"x,e\n4\n,x\"y,\"z,\"\"w\",\n";
+    const std::vector<std::size_t> counts{3, 3, 1, 4};
+    for (const std::size_t kept :
+         {std::size_t{0}, std::size_t{1}, std::size_t{2}, DelimitedReader::kAllFields}) {
+        const Records all = readAll(text, ',');
+        DelimitedReader reader(text, ',', kept);
+        for (std::size_t record = 0; record < all.size(); ++record) {
+            ASSERT_TRUE(reader.next()) << kept;
+            const std::size_t shown = std::min(kept, all[record].size());
+            EXPECT_EQ(std::vector<std::string>(reader.fields().begin(), reader.fields().end()),
+                      std::vector<std::string>(all[record].begin(), all[record].begin() + shown))
+                << kept << " " << record;
+            EXPECT_EQ(reader.fieldCount(), counts[record]) << kept << " " << record;
+        }
+        EXPECT_FALSE(reader.next()) << kept;
+    }
+    EXPECT_EQ(readAll(text, ',')[3], (std::vector<std::string>{"", "x\"y", "z,\"w", ""}));
+}
+
+TEST(DelimitedReader, TellsWhereEachRecordBeginsAndOnWhichLine) {
+    const std::string_view text = "a\r\n\"b\nc\"\rd\n\ne";
+    DelimitedReader reader(text, ',');
+    std::vector<std::size_t> starts;
+    std::vector<std::size_t> lines;
+    while (reader.next()) {
+        starts.push_back(reader.recordStart());
+        lines.push_back(lineNumberAt(text, reader.recordStart()));
+    }
+    EXPECT_EQ(starts, (std::vector<std::size_t>{0, 3, 9, 11, 12}));
+    EXPECT_EQ(lines, (std::vector<std::size_t>{1, 2, 4, 5, 6}));
+    EXPECT_EQ(lineNumberAt(text, text.size() + 5), 6u);
+}
+
 TEST(DelimitedReader, FieldsOfEarlierRecordsDoNotLeakIntoLaterOnes) {
     DelimitedReader reader("\"a\"\"\"\t\"b\"\"\"\n\"c\"\"\"\n", '\t');
     ASSERT_TRUE(reader.next());
