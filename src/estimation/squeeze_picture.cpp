@@ -1,6 +1,7 @@
 #include "estimation/squeeze_picture.h"
 
 #include "common/number_text.h"
+#include "estimation/squeeze_description.h"
 #include "estimation/squeeze_estimation.h"
 #include "ui/fonts.h"
 #include "ui/qt_text.h"
@@ -88,6 +89,11 @@ void SqueezePicture::setReport(SqueezeReport report) {
     report_ = std::move(report);
     setFixedSize(naturalSize());
     update();
+    descriptionChanged();
+}
+
+QString SqueezePicture::description() const {
+    return report_.ladders.empty() ? QString() : qt(squeezeDescription(report_));
 }
 
 QSize SqueezePicture::naturalSize() const {

@@ -4,12 +4,16 @@
 #include "ui/qt_text.h"
 #include "ui/widgets.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QSvgGenerator>
 
 namespace vantrel {
@@ -23,12 +27,49 @@ FileRequest pictureRequest(const QString& filter, const QString& fileName, const
     return request;
 }
 
+class AccessiblePicture : public QAccessibleWidget {
+  public:
+    explicit AccessiblePicture(PictureView* view) : QAccessibleWidget(view, QAccessible::Graphic) {}
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Description) return static_cast<const PictureView*>(widget())->description();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* accessiblePictureFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String(PictureView::staticMetaObject.className()) && object &&
+        object->isWidgetType())
+        return new AccessiblePicture(static_cast<PictureView*>(object));
+    return nullptr;
+}
+
 } // namespace
+
+PictureView::PictureView(QWidget* parent) : QWidget(parent) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(accessiblePictureFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+    setFocusPolicy(Qt::StrongFocus);
+}
 
 void PictureView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     paintPicture(painter, size());
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(1, 1, -1, -1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+void PictureView::descriptionChanged() {
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 PictureWindow::PictureWindow(UserDialogs& dialogs, const QString& caption, QSize minimumClient,
