@@ -12,8 +12,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <QSvgGenerator>
 
 namespace vantrel {
@@ -58,11 +56,13 @@ void PictureView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     paintPicture(painter, size());
+    // A frame in the highlight colour while the keyboard is on the picture; the style's own
+    // focus frame would tint the whole picture.
     if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect().adjusted(1, 1, -1, -1);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(1, 1, -1, -1));
     }
 }
 
