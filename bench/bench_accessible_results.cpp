@@ -42,26 +42,24 @@ TenMillionLines& session() {
     return lines;
 }
 
-void BM_LineAtOffset(benchmark::State& state) {
+// The item of the boundary's kind at places spread over the text.
+void readItems(benchmark::State& state, QAccessible::TextBoundaryType boundary) {
     TenMillionLines& lines = session();
     std::int64_t n = 0;
     int start = 0;
     int end = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(
-            lines.text->textAtOffset(lines.place(n++), QAccessible::LineBoundary, &start, &end));
+        benchmark::DoNotOptimize(lines.text->textAtOffset(lines.place(n++), boundary, &start, &end));
     state.counters["characters"] = lines.count;
+}
+
+void BM_LineAtOffset(benchmark::State& state) {
+    readItems(state, QAccessible::LineBoundary);
 }
 BENCHMARK(BM_LineAtOffset)->Unit(benchmark::kMicrosecond);
 
 void BM_WordAtOffset(benchmark::State& state) {
-    TenMillionLines& lines = session();
-    std::int64_t n = 0;
-    int start = 0;
-    int end = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(
-            lines.text->textAtOffset(lines.place(n++), QAccessible::WordBoundary, &start, &end));
+    readItems(state, QAccessible::WordBoundary);
 }
 BENCHMARK(BM_WordAtOffset)->Unit(benchmark::kMicrosecond);
 
