@@ -132,28 +132,33 @@ void CalculatorWindow::setFocusOrder() {
 }
 
 namespace {
-void writeResult(QLineEdit* field, const std::string& text) {
-    field->setText(qt(text));
+// The field tells a screen reader of its new text. A reader speaks what changes on the control
+// that has the focus, though, which is the button just pressed: its description says the result
+// too, "开方根计算 开方根：2".
+void writeResult(const CalculatorWindow::Computation& computation, const std::string& text) {
+    computation.result->setText(qt(text));
+    computation.button->setAccessibleDescription(computation.result->accessibleName() + QStringLiteral("：") +
+                                                 qt(text));
 }
 } // namespace
 
 void CalculatorWindow::computeSquareRoot() {
-    writeResult(squareRoot.result, squareRootText(squareRoot.operand->promptedText()));
+    writeResult(squareRoot, squareRootText(squareRoot.operand->promptedText()));
 }
 void CalculatorWindow::computeCubeRoot() {
-    writeResult(cubeRoot.result, cubeRootText(cubeRoot.operand->promptedText()));
+    writeResult(cubeRoot, cubeRootText(cubeRoot.operand->promptedText()));
 }
 void CalculatorWindow::computeNthRoot() {
-    writeResult(nthRoot.result, nthRootText(nthRoot.operand->promptedText(), nthRoot.second->promptedText()));
+    writeResult(nthRoot, nthRootText(nthRoot.operand->promptedText(), nthRoot.second->promptedText()));
 }
 void CalculatorWindow::computeSquare() {
-    writeResult(square.result, squareText(square.operand->promptedText()));
+    writeResult(square, squareText(square.operand->promptedText()));
 }
 void CalculatorWindow::computeCube() {
-    writeResult(cube.result, cubeText(cube.operand->promptedText()));
+    writeResult(cube, cubeText(cube.operand->promptedText()));
 }
 void CalculatorWindow::computePower() {
-    writeResult(power.result, powerText(power.operand->promptedText(), power.second->promptedText()));
+    writeResult(power, powerText(power.operand->promptedText(), power.second->promptedText()));
 }
 
 void CalculatorWindow::showFromMenu(WindowBase* window) {

@@ -7,6 +7,7 @@
 #include "estimation/squeeze_estimation.h"
 #include "estimation/squeeze_picture_window.h"
 #include "ui/fonts.h"
+#include "ui/keyboard_menu.h"
 #include "ui/progress_dialog.h"
 #include "ui/prompted_field.h"
 #include "ui/qt_text.h"
@@ -103,6 +104,7 @@ void EstimationWindow::createResults() {
     results->setAccessibleName(QStringLiteral("估算结果"));
     results->setGeometry(8, 20, 577, 208);
     results->setContextMenuPolicy(Qt::CustomContextMenu);
+    openContextMenuOnShiftF10(results);
     connect(results, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
         const std::unique_ptr<QMenu> menu = resultsMenu(at);
         menu->exec(results->viewport()->mapToGlobal(at));

@@ -21,6 +21,17 @@ std::size_t rowStartInPiece(std::string_view piece, std::size_t row) {
     return at;
 }
 
+// The row of a piece with no line feed that holds byte `byte` of it.
+std::size_t rowOfByteInPiece(std::string_view piece, std::size_t byte) {
+    const std::size_t rows = rowsOfPiece(piece.size());
+    std::size_t row = std::min(byte / kMaxRowBytes, rows - 1);
+    while (row + 1 < rows && rowStartInPiece(piece, row + 1) <= byte)
+        ++row;
+    while (row > 0 && rowStartInPiece(piece, row) > byte)
+        --row;
+    return row;
+}
+
 std::string_view rowOfPiece(std::string_view piece, std::size_t row) {
     const std::size_t start = rowStartInPiece(piece, row);
     return piece.substr(start, rowStartInPiece(piece, row + 1) - start);
@@ -87,6 +98,24 @@ std::string_view ResultRows::rowText(const ResultText& text, std::size_t row) co
         if (part < rowsOfPiece(piece.size())) return rowOfPiece(piece, part);
         part -= rowsOfPiece(piece.size());
         shown.remove_prefix(piece.size() + 1);
+    }
+}
+
+std::size_t ResultRows::rowOf(const ResultText& text, ResultText::Place place) const {
+    const std::size_t first = firstRowOf(place.line);
+    const auto split =
+        std::lower_bound(splits_.begin(), splits_.end(), place.line,
+                         [](const Split& split, std::size_t line) { return split.line < line; });
+    if (split == splits_.end() || split->line != place.line) return first;
+    const std::string_view shown = text[place.line];
+    if (!split->holdsLineFeeds) return first + rowOfByteInPiece(shown, place.byte);
+    std::size_t row = first;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = std::min(shown.find('\n', start), shown.size());
+        if (place.byte <= end || end == shown.size())
+            return row + rowOfByteInPiece(shown.substr(start, end - start), place.byte - start);
+        row += rowsOfPiece(end - start);
+        start = end + 1;
     }
 }
 

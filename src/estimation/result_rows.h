@@ -31,6 +31,9 @@ class ResultRows {
     std::size_t firstRowOf(std::size_t line) const;
     // What row `row` of `text` shows: its line, or the part of its line between line feeds.
     std::string_view rowText(const ResultText& text, std::size_t row) const;
+    // The row that shows `place`. A line feed within a line is at the end of the row before
+    // it; where a long line is cut into rows, the place at the cut begins the later row.
+    std::size_t rowOf(const ResultText& text, ResultText::Place place) const;
 
   private:
     struct Split {

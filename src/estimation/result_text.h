@@ -30,6 +30,10 @@ class ResultText {
     std::string_view back() const { return (*this)[size() - 1]; }
     // The bytes of all lines together, line ends not counted.
     std::size_t textSize() const { return text_.size(); }
+    // Those bytes, line after line with nothing between them.
+    std::string_view bytes() const { return text_; }
+    // Where line `line` begins in bytes(); size() gives the end of the last line.
+    std::uint64_t lineStart(std::size_t line) const { return line == 0 ? 0 : ends_[line - 1]; }
 
     // A place in the text: a line and a byte within it.
     struct Place {

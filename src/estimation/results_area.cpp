@@ -1,9 +1,12 @@
 #include "estimation/results_area.h"
 
-#include <QAccessibleWidget>
+#include "estimation/results_accessible.h"
+
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMenu>
@@ -46,39 +49,10 @@ QAction* addMenuItem(QMenu& menu, const char* name, const char* icon, const char
     return item;
 }
 
-// What a screen reader sees: read-only multi-line text, as a text field's, whose value is
-// the rows in sight; all of a text of millions of lines is more than anyone can listen to.
-class AccessibleResults : public QAccessibleWidget {
-  public:
-    explicit AccessibleResults(ResultsArea* area) : QAccessibleWidget(area, QAccessible::EditableText) {}
-
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.readOnly = true;
-        state.multiLine = true;
-        return state;
-    }
-    QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Value) return static_cast<const ResultsArea*>(widget())->textInSight();
-        return QAccessibleWidget::text(kind);
-    }
-};
-
-QAccessibleInterface* accessibleResultsFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String(ResultsArea::staticMetaObject.className()) && object &&
-        object->isWidgetType())
-        return new AccessibleResults(static_cast<ResultsArea*>(object));
-    return nullptr;
-}
-
 } // namespace
 
 ResultsArea::ResultsArea(QWidget* parent) : QAbstractScrollArea(parent) {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(accessibleResultsFactory);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    installAccessibleResults();
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::StrongFocus);
@@ -90,20 +64,37 @@ ResultsArea::~ResultsArea() = default;
 
 void ResultsArea::appendLines(ResultText lines) {
     if (lines.empty()) return;
+    // Only a screen reader needs the text counted; without one, adding costs what it adds.
+    const bool telling = QAccessible::isActive();
+    const std::uint64_t before = telling ? characterCount() : 0;
     const std::size_t firstNewLine = lines_.size();
     lines_.append(std::move(lines));
     rows_.extend(lines_);
     updateScrollRange();
-    scrollToLine({rows_.firstRowOf(firstNewLine), 0});
+    const Spot first{rows_.firstRowOf(firstNewLine), 0};
+    scrollToLine({first.row, 0});
+    // The first new line follows a line feed, which is new too.
+    if (telling) announceChange(before, {}, announced(before, characterCount()));
+    placeCaret(first, first);
 }
 
 void ResultsArea::replaceLines(ResultText lines) {
+    const bool telling = QAccessible::isActive();
+    const QString removed = telling ? announced(0, characterCount()) : QString();
+    const Spot oldAnchor = anchor_;
+    const Spot oldCaret = caret_;
     lines_ = std::move(lines);
     rows_.clear();
     rows_.extend(lines_);
-    dropSelection();
+    offsets_.clear();
+    anchor_ = caret_ = {};
+    caretX_ = -1;
     updateScrollRange();
     scrollToLine({});
+    if (telling) {
+        announceChange(0, removed, announced(0, characterCount()));
+        announceCaret(oldAnchor, oldCaret);
+    }
 }
 
 void ResultsArea::clearLines() {
@@ -237,6 +228,7 @@ void ResultsArea::paintEvent(QPaintEvent* event) {
             selection.append(range);
         }
         layout->draw(&painter, QPointF(0, y), selection, event->rect());
+        if (row == caret_.row && hasFocus()) layout->drawCursor(&painter, QPointF(0, y), caret_.column);
         y += heightOf(*layout);
     }
 }
@@ -287,11 +279,19 @@ QRect ResultsArea::showRow(std::size_t row) {
 }
 
 ResultText::Place ResultsArea::placeOf(Spot spot) const {
+    if (rows_.size() == 0) return {};
     const std::size_t line = rows_.lineOf(spot.row);
     const std::string_view row = rows_.rowText(lines_, spot.row);
-    const QString text = QString::fromUtf8(row.data(), static_cast<qsizetype>(row.size()));
-    const auto bytesBefore = static_cast<std::size_t>(text.left(spot.column).toUtf8().size());
+    const std::size_t bytesBefore = bytesOfUnits(row, static_cast<std::uint64_t>(spot.column));
     return {line, static_cast<std::size_t>(row.data() - lines_[line].data()) + bytesBefore};
+}
+
+ResultsArea::Spot ResultsArea::spotOf(ResultText::Place place) const {
+    if (rows_.size() == 0) return {};
+    const std::size_t row = rows_.rowOf(lines_, place);
+    const std::string_view shown = rows_.rowText(lines_, row);
+    const auto rowStart = static_cast<std::size_t>(shown.data() - lines_[place.line].data());
+    return {row, static_cast<int>(utf16Units(shown.substr(0, place.byte - rowStart)))};
 }
 
 QString ResultsArea::selectedText() const {
@@ -303,14 +303,88 @@ QString ResultsArea::selectedText() const {
 
 void ResultsArea::selectAll() {
     if (rows_.size() == 0) return;
-    anchor_ = {};
-    caret_ = {rows_.size() - 1, static_cast<int>(rowText(rows_.size() - 1).size())};
-    viewport()->update();
+    placeCaret({}, {rows_.size() - 1, static_cast<int>(rowText(rows_.size() - 1).size())});
 }
 
 void ResultsArea::dropSelection() {
-    anchor_ = caret_ = {};
+    placeCaret(caret_, caret_);
+}
+
+void ResultsArea::placeCaret(Spot anchor, Spot caret) {
+    const Spot oldAnchor = anchor_;
+    const Spot oldCaret = caret_;
+    anchor_ = anchor;
+    caret_ = caret;
     viewport()->update();
+    if (QAccessible::isActive()) announceCaret(oldAnchor, oldCaret);
+}
+
+ResultsArea::ViewLine ResultsArea::caretLine() const {
+    if (rows_.size() == 0) return {};
+    const auto layout = layOut(caret_.row);
+    return {caret_.row, layout->lineForTextPosition(caret_.column).lineNumber()};
+}
+
+void ResultsArea::ensureCaretVisible() {
+    const ViewLine at = caretLine();
+    if (isBefore(at, top_)) {
+        scrollToLine(at);
+        return;
+    }
+    // Counted from the top down to the caret, at most an area's height of lines.
+    const int shown = visibleLineCount();
+    ViewLine line = top_;
+    for (int seen = 1; seen < shown; ++seen) {
+        if (!isBefore(line, at)) return;
+        if (line.line + 1 < lineCountOf(line.row)) {
+            ++line.line;
+        } else {
+            ++line.row;
+            line.line = 0;
+        }
+    }
+    if (isBefore(line, at)) scrollToLine(moved(at, -(shown - 1)));
+}
+
+QRect ResultsArea::spotRect(Spot spot, int columns) const {
+    qreal y = 0;
+    for (std::size_t row = top_.row; row <= spot.row && row < rows_.size() && y < viewport()->height();
+         ++row) {
+        const auto layout = layOut(row);
+        if (row == top_.row) y = firstRowTop(*layout);
+        if (row == spot.row) {
+            const QTextLine line = layout->lineForTextPosition(spot.column);
+            const qreal x = line.cursorToX(spot.column);
+            const qreal width = columns == 0 ? 1 : line.cursorToX(spot.column + columns) - x;
+            return QRectF(x, y + line.y(), std::max<qreal>(width, 1), line.height()).toAlignedRect();
+        }
+        y += heightOf(*layout);
+    }
+    return {};
+}
+
+QRect ResultsArea::caretRect() const {
+    const QRect shown = spotRect(caret_, 0);
+    // Out of sight: the top of the area, where a menu opened from the keyboard still shows.
+    return shown.isNull() ? QRect(kMargin, kMargin, 1, QFontMetrics(font()).height()) : shown;
+}
+
+QVariant ResultsArea::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query == Qt::ImCursorRectangle) return caretRect().translated(viewport()->pos());
+    return QAbstractScrollArea::inputMethodQuery(query);
+}
+
+bool ResultsArea::event(QEvent* event) {
+    // A menu asked for from the keyboard (the Menu key, Shift+F10) opens at the caret, in
+    // viewport pixels as a click's does.
+    if (event->type() == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard &&
+        contextMenuPolicy() == Qt::CustomContextMenu) {
+        emit customContextMenuRequested(caretRect().center());
+        event->accept();
+        return true;
+    }
+    return QAbstractScrollArea::event(event);
 }
 
 void ResultsArea::copy() const {
@@ -332,9 +406,9 @@ std::unique_ptr<QMenu> ResultsArea::createContextMenu() {
 
 void ResultsArea::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
-    caret_ = spotAt(event->position().toPoint());
-    if (!(event->modifiers() & Qt::ShiftModifier)) anchor_ = caret_;
-    viewport()->update();
+    const Spot at = spotAt(event->position().toPoint());
+    caretX_ = -1;
+    placeCaret(event->modifiers() & Qt::ShiftModifier ? anchor_ : at, at);
 }
 
 void ResultsArea::mouseMoveEvent(QMouseEvent* event) {
@@ -343,8 +417,7 @@ void ResultsArea::mouseMoveEvent(QMouseEvent* event) {
     // Dragging past an edge scrolls on, a line a move.
     if (at.y() < 0) scrollToLine(moved(top_, -1));
     if (at.y() >= viewport()->height()) scrollToLine(moved(top_, 1));
-    caret_ = spotAt(at);
-    viewport()->update();
+    placeCaret(anchor_, spotAt(at));
 }
 
 void ResultsArea::mouseReleaseEvent(QMouseEvent* event) {
@@ -365,9 +438,7 @@ void ResultsArea::mouseDoubleClickEvent(QMouseEvent* event) {
                           : static_cast<int>(std::max<qsizetype>(0, words.toPreviousBoundary()));
     words.setPosition(at.column);
     const qsizetype end = words.toNextBoundary();
-    anchor_ = {at.row, start};
-    caret_ = {at.row, end < 0 ? static_cast<int>(text.size()) : static_cast<int>(end)};
-    viewport()->update();
+    placeCaret({at.row, start}, {at.row, end < 0 ? static_cast<int>(text.size()) : static_cast<int>(end)});
 }
 
 void ResultsArea::wheelEvent(QWheelEvent* event) {
@@ -379,28 +450,14 @@ void ResultsArea::wheelEvent(QWheelEvent* event) {
     event->accept();
 }
 
-void ResultsArea::keyPressEvent(QKeyEvent* event) {
-    if (event == QKeySequence::Copy) {
-        copy();
-    } else if (event == QKeySequence::SelectAll) {
-        selectAll();
-    } else if (event->key() == Qt::Key_Up) {
-        scrollToLine(moved(top_, -1));
-    } else if (event->key() == Qt::Key_Down) {
-        scrollToLine(moved(top_, 1));
-    } else if (event == QKeySequence::MoveToPreviousPage) {
-        scrollToLine(moved(top_, -visibleLineCount()));
-    } else if (event == QKeySequence::MoveToNextPage) {
-        scrollToLine(moved(top_, visibleLineCount()));
-    } else if (event->key() == Qt::Key_Home) {
-        scrollToLine({});
-    } else if (event->key() == Qt::Key_End) {
-        scrollToLine(lastTop_);
-    } else {
-        event->ignore();
-        return;
-    }
-    event->accept();
+void ResultsArea::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void ResultsArea::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
 }
 
 void ResultsArea::resizeEvent(QResizeEvent* event) {

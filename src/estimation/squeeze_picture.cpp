@@ -1,5 +1,6 @@
 #include "estimation/squeeze_picture.h"
 
+#include "estimation/squeeze_description.h"
 #include "estimation/squeeze_estimation.h"
 #include "ui/fonts.h"
 #include "ui/qt_text.h"
@@ -81,6 +82,11 @@ void SqueezePicture::setReport(SqueezeReport report) {
         drawings_.push_back(drawLadder(ladder, report_.indexText, report_.radicandText));
     setFixedSize(naturalSize());
     update();
+    descriptionChanged();
+}
+
+QString SqueezePicture::description() const {
+    return report_.ladders.empty() ? QString() : qt(squeezeDescription(report_, drawings_));
 }
 
 QSize SqueezePicture::naturalSize() const {

@@ -18,6 +18,9 @@ class SqueezePicture : public PictureView {
     void setReport(SqueezeReport report);
     const SqueezeReport& report() const { return report_; }
 
+    // The heading and each step's bracket, as the report writes them.
+    QString description() const override;
+
     QSize sizeHint() const override { return naturalSize(); }
     QSize pictureSize() const override { return naturalSize(); }
     void paintPicture(QPainter& painter, QSize size) const override;

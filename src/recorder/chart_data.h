@@ -120,6 +120,8 @@ class ChartData {
     // does not read as a number.
     std::optional<ChartPoint> point(int row) const;
     int chartedRows() const;
+    // The data rows read, charted or not.
+    int rowsRead() const { return static_cast<int>(rows_.size()); }
 
     // The series with a colour and a curve of their own, by exponent: all exponents, or the
     // kMaxSeries that the most rows have (the smaller exponent first where counts tie).

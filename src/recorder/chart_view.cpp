@@ -1,6 +1,7 @@
 #include "recorder/chart_view.h"
 
 #include "common/number_text.h"
+#include "recorder/chart_summary.h"
 #include "recorder/recorder_kind.h"
 #include "ui/fonts.h"
 #include "ui/qt_text.h"
@@ -77,12 +78,25 @@ ChartView::ChartView(const ChartData& data, const RecorderKindInfo& kind, QWidge
 void ChartView::setTitle(const QString& title) {
     title_ = title;
     update();
+    descriptionChanged();
 }
 
 void ChartView::setLogAxes(bool logX, bool logY) {
+    const bool changed = logX != logX_ || logY != logY_;
     logX_ = logX;
     logY_ = logY;
     update();
+    if (changed) descriptionChanged();
+}
+
+void ChartView::dataChanged() {
+    update();
+    descriptionChanged();
+}
+
+QString ChartView::description() const {
+    const QString summary = qt(chartSummary(data_, logX_, logY_));
+    return title_.isEmpty() ? summary : title_ + QStringLiteral("。") + summary;
 }
 
 QRect ChartView::plotArea(QSize size) {

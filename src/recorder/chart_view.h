@@ -23,6 +23,10 @@ class ChartView : public PictureView {
 
     void setTitle(const QString& title);
     void setLogAxes(bool logX, bool logY);
+    // The data was read again: the view is drawn anew and a screen reader told.
+    void dataChanged();
+    // The title, the axes and the series with their rows, as chartSummary gives them.
+    QString description() const override;
     bool logX() const { return logX_; }
     bool logY() const { return logY_; }
 

@@ -65,7 +65,7 @@ void ChartWindow::followRow(int row) {
     }
     data_.readRow(table_, row);
     offerLogAxes(false);
-    view->update();
+    view->dataChanged();
 }
 
 void ChartWindow::followTable() {
@@ -80,7 +80,7 @@ void ChartWindow::readTable() {
     data_.readTable(table_);
     outOfDate_ = false;
     offerLogAxes(true);
-    view->update();
+    view->dataChanged();
 }
 
 void ChartWindow::offerLogAxes(bool suggest) {

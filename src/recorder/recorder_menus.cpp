@@ -5,6 +5,7 @@
 
 #include "recorder/record_grid.h"
 #include "recorder/recorder_dialogs.h"
+#include "ui/keyboard_menu.h"
 #include "ui/widgets.h"
 
 #include <QAction>
@@ -90,6 +91,7 @@ void RecorderWindow::createGridMenu() {
     grid->addAction(chartItem);
     connect(chartItem, &QAction::triggered, this, command([this] { showChart(); }));
     grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    openContextMenuOnShiftF10(grid);
     connect(grid, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { gridMenu->popup(grid->viewport()->mapToGlobal(at)); });
 }

@@ -4,6 +4,8 @@
 #include "ui/qt_text.h"
 #include "ui/widgets.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -23,12 +25,51 @@ FileRequest pictureRequest(const QString& filter, const QString& fileName, const
     return request;
 }
 
+class AccessiblePicture : public QAccessibleWidget {
+  public:
+    explicit AccessiblePicture(PictureView* view) : QAccessibleWidget(view, QAccessible::Graphic) {}
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Description) return static_cast<const PictureView*>(widget())->description();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* accessiblePictureFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String(PictureView::staticMetaObject.className()) && object &&
+        object->isWidgetType())
+        return new AccessiblePicture(static_cast<PictureView*>(object));
+    return nullptr;
+}
+
 } // namespace
+
+PictureView::PictureView(QWidget* parent) : QWidget(parent) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(accessiblePictureFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+    setFocusPolicy(Qt::StrongFocus);
+}
 
 void PictureView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     paintPicture(painter, size());
+    // A frame in the highlight colour while the keyboard is on the picture; the style's own
+    // focus frame would tint the whole picture.
+    if (hasFocus()) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
+}
+
+void PictureView::descriptionChanged() {
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 PictureWindow::PictureWindow(UserDialogs& dialogs, const QString& caption, QSize minimumClient,

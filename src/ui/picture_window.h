@@ -16,18 +16,24 @@ class QPainter;
 
 namespace vantrel {
 
+// A screen reader finds a picture as an image whose description says what it shows; the
+// keyboard reaches it like any control, so that the reader speaks that description.
 class PictureView : public QWidget {
     Q_OBJECT
   public:
-    using QWidget::QWidget;
+    explicit PictureView(QWidget* parent);
 
     // Draws the whole picture into a rectangle of `size` at the painter's origin.
     virtual void paintPicture(QPainter& painter, QSize size) const = 0;
     // The size the picture is saved and copied at; the view's own unless it says otherwise.
     virtual QSize pictureSize() const { return size(); }
+    // What the picture shows, in words; worked out only when a screen reader asks.
+    virtual QString description() const { return {}; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    // Tells a screen reader, if one listens, that what the picture shows changed.
+    void descriptionChanged();
 };
 
 class PictureWindow : public WindowBase {

@@ -1,6 +1,7 @@
 #include "ui/progress_dialog.h"
 
 #include <QCoreApplication>
+#include <QProgressBar>
 #include <QProgressDialog>
 
 namespace vantrel {
@@ -30,6 +31,10 @@ void ProgressDialog::reach(std::uint64_t done, std::uint64_t total) {
         dialog_->setMinimumDuration(0);
         dialog_->setAutoReset(false);
         dialog_->setAutoClose(false);
+        // A screen reader hears what is being done with the dialog and with each change of its
+        // bar, which Qt tells it of and which it speaks as a percentage.
+        dialog_->setAccessibleDescription(text_);
+        if (auto* bar = dialog_->findChild<QProgressBar*>()) bar->setAccessibleName(text_);
         dialog_->show();
         sinceRepaint_.invalidate();
     }

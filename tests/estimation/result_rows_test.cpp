@@ -64,6 +64,30 @@ TEST(ResultRows, ALongLineShowsInRowsOfBoundedSize) {
     }
 }
 
+// Every place of a line is found in the row that shows it: a line feed ends the row before
+// it, and the place where a long line is cut begins the later row.
+TEST(ResultRows, APlaceIsFoundInTheRowThatShowsIt) {
+    constexpr std::size_t kMax = ResultRows::kMaxRowBytes;
+    std::string chinese;
+    while (chinese.size() < kMax + 100)
+        chinese += "因为";
+    const ResultText text{"a", "x^2=2.\n", "", chinese, "c\n" + std::string(kMax + 1, '9') + "\nd"};
+    ResultRows rows;
+    rows.extend(text);
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const std::size_t line = rows.lineOf(row);
+        const std::string_view shown = rows.rowText(text, row);
+        const auto start = static_cast<std::size_t>(shown.data() - text[line].data());
+        for (std::size_t byte = start; byte < start + shown.size(); ++byte) {
+            if ((static_cast<unsigned char>(text[line][byte]) & 0xC0) == 0x80) continue;
+            ASSERT_EQ(rows.rowOf(text, {line, byte}), row) << "line " << line << " byte " << byte;
+        }
+        const std::size_t end = start + shown.size();
+        const bool cut = row + 1 < rows.size() && rows.lineOf(row + 1) == line && text[line][end] != '\n';
+        EXPECT_EQ(rows.rowOf(text, {line, end}), cut ? row + 1 : row) << "row " << row;
+    }
+}
+
 TEST(ResultRows, ExtendingCountsOnlyTheNewLines) {
     ResultText text{"x^2=2.\n"};
     ResultRows rows;

@@ -6,7 +6,9 @@
 #include <QKeyEvent>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace vantrel::testing {
 
@@ -40,6 +42,18 @@ void type(QWidget* widget, const QString& text) {
 
 void click(QWidget* button) {
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void pressMenuKey(QWidget* widget) {
+    // Whatever the platform still has to deliver (a popup's closing) comes first.
+    QWindowSystemInterface::flushWindowSystemEvents();
+    focus(widget);
+    QWindow* window = widget->window()->windowHandle();
+    // Where the mouse happens to be: Qt opens the menu at the focus's cursor instead.
+    const QPoint mouse(1, 1);
+    QWindowSystemInterface::handleContextMenuEvent(window, false, mouse, window->mapToGlobal(mouse),
+                                                   Qt::NoModifier);
+    QWindowSystemInterface::flushWindowSystemEvents();
 }
 
 QAction* action(QWidget* window, const char* actionName) {

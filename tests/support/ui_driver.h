@@ -31,6 +31,9 @@ void focus(QWidget* widget);
 void type(QWidget* widget, const QString& text);
 // Presses a button with the mouse.
 void click(QWidget* button);
+// Presses the Menu key with the focus on `widget`, as the X11 platform passes it on: a context
+// menu event from the keyboard, delivered as Qt delivers it to the focus.
+void pressMenuKey(QWidget* widget);
 // Triggers the menu item with this object name in the window.
 void trigger(QWidget* window, const char* actionName);
 QAction* action(QWidget* window, const char* actionName);
