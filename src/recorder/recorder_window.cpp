@@ -500,9 +500,8 @@ void RecorderWindow::changeTable(const std::function<void()>& change) {
 // ---- properties ---------------------------------------------------------------------------
 
 void RecorderWindow::showProperties() {
-    // The dialog shows what the title line and the intro panel show, and a save writes them
-    // from then on.
-    recordStep("属性", [this] { document_.properties = shownProperties(); });
+    // Opening changes nothing: the dialog shows what the title line and the intro panel show,
+    // and only its 确定 stores them, as one step when they differ from what is stored.
     recorderDialogs().openProperties(*this);
 }
 
