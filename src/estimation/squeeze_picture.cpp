@@ -5,7 +5,7 @@
 #include "ui/fonts.h"
 #include "ui/qt_text.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPolygonF>
 #include <algorithm>
@@ -21,10 +21,17 @@ constexpr int kRungHeight = 72;
 // Where the number line runs in its rung: room for the bracket's labels above it and the
 // ends' labels below.
 constexpr int kLineDrop = 34;
-constexpr int kColumnWidth = 420;
-constexpr int kColumnGap = 24;
-// Room at either end of a line for a label centred on its end.
+// A line is at least this long, with at least this much room at either end for the labels
+// centred on its ends; longer labels make both longer.
+constexpr int kLineLength = 324;
 constexpr int kLineInset = 48;
+constexpr int kColumnGap = 24;
+// Between the two labels under a line, and between a bracket's end and its label.
+constexpr int kLabelGap = 12;
+constexpr int kBracketLabelGap = 3;
+constexpr int kLabelPixels = 12;
+constexpr int kCaptionPixels = 14;
+constexpr int kHeadingPixels = 18;
 
 const QColor kLineColour(64, 64, 64);
 const QColor kEndLabelColour(112, 112, 112);
@@ -64,16 +71,13 @@ Ends endsOf(const Rung& rung) {
     return {rung.j, rung.k, qt(rung.jText), qt(rung.kText)};
 }
 
-// A text whose left edge is at `x` when `align` is left, whose right edge is when it is right,
-// and whose middle is when it is centred; always kept between `from` and `to`.
-void drawLabel(QPainter& painter, const QString& text, double x, int baseline, Qt::Alignment align, int from,
-               int to) {
-    const int width = painter.fontMetrics().horizontalAdvance(text);
-    double left = x;
-    if (align == Qt::AlignRight) left = x - width;
-    if (align == Qt::AlignHCenter) left = x - width / 2.0;
-    left = std::clamp(left, static_cast<double>(from), static_cast<double>(std::max(from, to - width)));
-    painter.drawText(QPointF(left, baseline), text);
+QString heading(const SqueezeReport& report) {
+    return qt("x^" + report.indexText + "=" + report.radicandText);
+}
+
+// Where a value lands on a line that runs from `left` to `right` over `span`.
+double placeOn(const LineSpan& span, double value, int left, int right) {
+    return left + (value - span.from) / (span.to - span.from) * (right - left);
 }
 
 } // namespace
@@ -82,49 +86,131 @@ SqueezePicture::SqueezePicture(QWidget* parent) : PictureView(parent) {
     setObjectName(QStringLiteral("ladders"));
     setAccessibleName(QStringLiteral("图示"));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    layOut();
 }
 
 void SqueezePicture::setReport(SqueezeReport report) {
     report_ = std::move(report);
-    setFixedSize(naturalSize());
+    layOut();
+    setFixedSize(naturalSize_);
     update();
 }
 
-QSize SqueezePicture::naturalSize() const {
-    const int columns = std::max<int>(1, static_cast<int>(report_.ladders.size()));
+void SqueezePicture::layOut() {
+    const QFontMetricsF metrics(heitiFont(kLabelPixels));
+    const auto widthOf = [&](const QString& text) { return metrics.horizontalAdvance(text); };
+    columns_.clear();
+    labels_.clear();
     std::size_t rungs = 0;
-    for (const SqueezeLadder& ladder : report_.ladders)
-        rungs = std::max(rungs, ladder.rungs.size());
-    return {2 * kMargin + columns * kColumnWidth + (columns - 1) * kColumnGap,
-            2 * kMargin + kTitleHeight + kCaptionHeight + static_cast<int>(rungs) * kRungHeight};
+    int left = kMargin;
+    for (const SqueezeLadder* ladder : drawnOrder(report_)) {
+        Column column{ladder, ladderSpans(*ladder), left, 0, 0, 0};
+        const std::size_t count = ladder->rungs.size();
+        rungs = std::max(rungs, count);
+        // Each line's ends are the bracket before it, in the report's words; the first line's
+        // are the ends of the stretch it is drawn on.
+        std::vector<Ends> lineEnds;
+        for (std::size_t i = 0; i < count; ++i) {
+            const LineSpan& span = column.spans[i];
+            lineEnds.push_back(
+                i > 0 ? endsOf(ladder->rungs[i - 1])
+                      : Ends{span.from, span.to, qt(formatNumber(span.from)), qt(formatNumber(span.to))});
+        }
+
+        // The line is long enough for the labels under its two ends to stand apart, and the room
+        // beside it holds the half of an end's label that sticks out and a bracket's label that
+        // runs outwards from a bracket close to an end.
+        double line = kLineLength;
+        for (const Ends& ends : lineEnds)
+            line = std::max(line, (widthOf(ends.lowText) + widthOf(ends.highText)) / 2 + kLabelGap);
+        double inset = kLineInset;
+        for (std::size_t i = 0; i < count; ++i) {
+            const LineSpan& span = column.spans[i];
+            const Ends bracket = endsOf(ladder->rungs[i]);
+            const double low = std::clamp((bracket.low - span.from) / (span.to - span.from), 0.0, 1.0);
+            const double high = std::clamp((bracket.high - span.from) / (span.to - span.from), 0.0, 1.0);
+            inset = std::max({inset, widthOf(lineEnds[i].lowText) / 2, widthOf(lineEnds[i].highText) / 2,
+                              widthOf(bracket.lowText) + kBracketLabelGap - low * line,
+                              widthOf(bracket.highText) + kBracketLabelGap - (1 - high) * line});
+        }
+        const int lineLength = static_cast<int>(std::ceil(line));
+        int side = static_cast<int>(std::ceil(inset));
+        const int caption = static_cast<int>(std::ceil(
+            QFontMetricsF(heitiFont(kCaptionPixels)).horizontalAdvance(captionOf(report_, *ladder))));
+        side = std::max(side, (caption - lineLength + 1) / 2);
+        column.width = 2 * side + lineLength;
+        column.lineLeft = left + side;
+        column.lineRight = column.lineLeft + lineLength;
+
+        const int top = kMargin + kTitleHeight + kCaptionHeight;
+        const auto label = [&](Label::Place place, std::size_t rung, const QString& text, double x,
+                               Qt::Alignment align, double baseline) {
+            // Left, right or centred at x; kept inside the column, which is wide enough for it.
+            const double width = widthOf(text);
+            double at = x;
+            if (align == Qt::AlignRight) at = x - width;
+            if (align == Qt::AlignHCenter) at = x - width / 2;
+            at = std::clamp(at, static_cast<double>(left),
+                            std::max<double>(left, left + column.width - width));
+            labels_.push_back(
+                {place, columns_.size(), rung, text,
+                 QRectF(at, baseline - metrics.ascent(), width, metrics.ascent() + metrics.descent())});
+        };
+        for (std::size_t i = 0; i < count; ++i) {
+            const int y = top + static_cast<int>(i) * kRungHeight + kLineDrop;
+            const double below = y + 8 + metrics.ascent();
+            label(Label::Place::LineEnd, i, lineEnds[i].lowText, column.lineLeft, Qt::AlignHCenter, below);
+            label(Label::Place::LineEnd, i, lineEnds[i].highText, column.lineRight, Qt::AlignHCenter, below);
+            // Outwards from their ends, so that a narrow bracket's labels never overlap.
+            const Ends bracket = endsOf(ladder->rungs[i]);
+            const LineSpan& span = column.spans[i];
+            label(Label::Place::BracketEnd, i, bracket.lowText,
+                  placeOn(span, bracket.low, column.lineLeft, column.lineRight) - kBracketLabelGap,
+                  Qt::AlignRight, y - 12);
+            label(Label::Place::BracketEnd, i, bracket.highText,
+                  placeOn(span, bracket.high, column.lineLeft, column.lineRight) + kBracketLabelGap,
+                  Qt::AlignLeft, y - 12);
+        }
+        columns_.push_back(std::move(column));
+        left += columns_.back().width + kColumnGap;
+    }
+    const int headingWidth = static_cast<int>(
+        std::ceil(QFontMetricsF(heitiFont(kHeadingPixels)).horizontalAdvance(heading(report_))));
+    const int columnsWidth = columns_.empty() ? kLineLength + 2 * kLineInset : left - kColumnGap - kMargin;
+    naturalSize_ = QSize(2 * kMargin + std::max(columnsWidth, headingWidth),
+                         2 * kMargin + kTitleHeight + kCaptionHeight + static_cast<int>(rungs) * kRungHeight);
 }
 
 void SqueezePicture::paintPicture(QPainter& painter, QSize size) const {
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
     painter.setPen(Qt::black);
-    painter.setFont(heitiFont(18));
-    const QString heading = qt("x^" + report_.indexText + "=" + report_.radicandText);
-    painter.drawText(QRect(0, kMargin, size.width(), kTitleHeight), Qt::AlignHCenter | Qt::AlignTop, heading);
+    painter.setFont(heitiFont(kHeadingPixels));
+    painter.drawText(QRect(0, kMargin, size.width(), kTitleHeight), Qt::AlignHCenter | Qt::AlignTop,
+                     heading(report_));
 
-    int left = kMargin;
-    for (const SqueezeLadder* ladder : drawnOrder(report_)) {
-        painter.setFont(heitiFont(14));
+    for (const Column& column : columns_) {
+        painter.setFont(heitiFont(kCaptionPixels));
         painter.setPen(Qt::black);
-        painter.drawText(QRect(left, kMargin + kTitleHeight, kColumnWidth, kCaptionHeight),
-                         Qt::AlignHCenter | Qt::AlignTop, captionOf(report_, *ladder));
-        paintLadder(painter, *ladder, left, kMargin + kTitleHeight + kCaptionHeight);
-        left += kColumnWidth + kColumnGap;
+        painter.drawText(QRect(column.left, kMargin + kTitleHeight, column.width, kCaptionHeight),
+                         Qt::AlignHCenter | Qt::AlignTop, captionOf(report_, *column.ladder));
+        paintLadder(painter, column);
+    }
+    painter.setFont(heitiFont(kLabelPixels));
+    const double ascent = QFontMetricsF(heitiFont(kLabelPixels)).ascent();
+    for (const Label& label : labels_) {
+        painter.setPen(label.place == Label::Place::LineEnd ? kEndLabelColour : kBracketColour);
+        painter.drawText(QPointF(label.rect.left(), label.rect.top() + ascent), label.text);
     }
 }
 
-void SqueezePicture::paintLadder(QPainter& painter, const SqueezeLadder& ladder, int left, int top) const {
-    const std::vector<LineSpan> spans = ladderSpans(ladder);
-    const int lineLeft = left + kLineInset;
-    const int lineRight = left + kColumnWidth - kLineInset;
+void SqueezePicture::paintLadder(QPainter& painter, const Column& column) const {
+    const SqueezeLadder& ladder = *column.ladder;
+    const int top = kMargin + kTitleHeight + kCaptionHeight;
+    const int lineLeft = column.lineLeft;
+    const int lineRight = column.lineRight;
     const auto lineY = [&](std::size_t i) { return top + static_cast<int>(i) * kRungHeight + kLineDrop; };
     const auto place = [&](std::size_t i, double value) {
-        const LineSpan& span = spans[i];
-        return lineLeft + (value - span.from) / (span.to - span.from) * (lineRight - lineLeft);
+        return placeOn(column.spans[i], value, lineLeft, lineRight);
     };
 
     // Each bracket opens onto the whole of the next line: the zoom from one step to the next.
@@ -138,23 +224,12 @@ void SqueezePicture::paintLadder(QPainter& painter, const SqueezeLadder& ladder,
     }
     painter.setBrush(Qt::NoBrush);
 
-    painter.setFont(heitiFont(12));
-    const int ascent = painter.fontMetrics().ascent();
     for (std::size_t i = 0; i < ladder.rungs.size(); ++i) {
         const int y = lineY(i);
         painter.setPen(QPen(kLineColour, 1.5));
         painter.drawLine(QPointF(lineLeft, y), QPointF(lineRight, y));
         painter.drawLine(QPointF(lineLeft, y - 5), QPointF(lineLeft, y + 5));
         painter.drawLine(QPointF(lineRight, y - 5), QPointF(lineRight, y + 5));
-        // The line's ends are the bracket before it, in the report's words.
-        if (i > 0) {
-            const Ends before = endsOf(ladder.rungs[i - 1]);
-            painter.setPen(kEndLabelColour);
-            drawLabel(painter, before.lowText, lineLeft, y + 8 + ascent, Qt::AlignHCenter, left,
-                      left + kColumnWidth);
-            drawLabel(painter, before.highText, lineRight, y + 8 + ascent, Qt::AlignHCenter, left,
-                      left + kColumnWidth);
-        }
 
         const Ends ends = endsOf(ladder.rungs[i]);
         const double low = place(i, ends.low);
@@ -164,11 +239,8 @@ void SqueezePicture::paintLadder(QPainter& painter, const SqueezeLadder& ladder,
         painter.setPen(QPen(kBracketColour, 1.5));
         painter.drawLine(QPointF(low, y - 9), QPointF(low, y + 9));
         painter.drawLine(QPointF(high, y - 9), QPointF(high, y + 9));
-        // Outwards from their ends, so that a narrow bracket's labels never overlap.
-        drawLabel(painter, ends.lowText, low - 3, y - 12, Qt::AlignRight, left, left + kColumnWidth);
-        drawLabel(painter, ends.highText, high + 3, y - 12, Qt::AlignLeft, left, left + kColumnWidth);
 
-        const LineSpan& span = spans[i];
+        const LineSpan& span = column.spans[i];
         if (std::isfinite(ladder.root) && ladder.root >= span.from && ladder.root <= span.to) {
             painter.setPen(Qt::NoPen);
             painter.setBrush(kRootColour);
