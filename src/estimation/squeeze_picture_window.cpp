@@ -52,6 +52,21 @@ PictureView* SqueezePictureWindow::pictureView() const {
 
 void SqueezePictureWindow::showReport(SqueezeReport report) {
     picture->setReport(std::move(report));
+    fitToPicture();
+    scroll->ensureVisible(0, 0);
+    const bool first = !placed_;
+    showWindow();
+    // Once shown, the window's frame may be known, and a window's first showing holds it to
+    // two thirds of the screen: it is fitted again, and centred at that size the first time.
+    fitToPicture();
+    if (first) {
+        centreOnDesktop();
+        placed_ = true;
+    }
+    keepOnScreen();
+}
+
+void SqueezePictureWindow::fitToPicture() {
     // Reports differ in their number of steps, ladders and digits: the window fits each new
     // picture whole, as far as the screen has room, and scrolls the rest.
     const QSize room = clientRoomOnScreen();
@@ -67,9 +82,6 @@ void SqueezePictureWindow::showReport(SqueezeReport report) {
     const QSize client = wanted.boundedTo(room).expandedTo(this->client()->minimumSize());
     static_cast<FittingScrollArea*>(scroll)->setFittedSize(client);
     setClientArea(client);
-    scroll->ensureVisible(0, 0);
-    showWindow();
-    keepOnScreen();
 }
 
 void SqueezePictureWindow::setClientArea(QSize size) {

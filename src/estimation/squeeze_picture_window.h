@@ -26,9 +26,12 @@ class SqueezePictureWindow : public PictureWindow {
     QScrollArea* scroll = nullptr;
 
   private:
+    void fitToPicture();
     void setClientArea(QSize size);
     // A window grown for a larger picture is moved back within the screen.
     void keepOnScreen();
+
+    bool placed_ = false;
 };
 
 } // namespace vantrel

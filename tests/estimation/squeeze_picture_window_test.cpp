@@ -279,29 +279,18 @@ TEST_F(SqueezePictureTest, LongNumbersWidenThePicture) {
 }
 
 // The window opens as large as its picture, up to what the screen has room for; only what is
-// beyond that scrolls.
+// beyond that scrolls. The first picture shown is a large one: a window's first showing would
+// otherwise hold it to two thirds of the screen.
 TEST_F(SqueezePictureTest, TheWindowFitsItsPictureUpToTheScreen) {
-    estimate("-10", "3");
-    SqueezePictureWindow* window = pictureAt(placeOfBlock(0));
-    ASSERT_NE(window, nullptr);
-    const QSize room = window->clientRoomOnScreen();
-    ASSERT_LT(window->picture->width(), room.width());
-    ASSERT_LT(window->picture->height(), room.height());
-    // As the window appears: its scroll area lays out its bars.
-    QCoreApplication::processEvents();
-    EXPECT_GE(window->scroll->viewport()->width(), window->picture->width());
-    EXPECT_GE(window->scroll->viewport()->height(), window->picture->height());
-    EXPECT_FALSE(window->scroll->horizontalScrollBar()->isVisible());
-    EXPECT_FALSE(window->scroll->verticalScrollBar()->isVisible());
-
     // Twelve steps of both signs: taller and wider than the room; the window takes all of it.
-    trigger(&estimation, "clearing");
     focus(estimation.boundField);
     estimation.boundField->selectAll();
     type(estimation.boundField, "0.0000000001");
     estimate("2", "2");
-    ASSERT_EQ(pictureAt(placeOfBlock(0)), window);
+    SqueezePictureWindow* window = pictureAt(placeOfBlock(0));
+    ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->picture->report().ladders[0].rungs.size(), 12u);
+    const QSize room = window->clientRoomOnScreen();
     ASSERT_GT(window->picture->width(), room.width());
     ASSERT_GT(window->picture->height(), room.height());
     EXPECT_EQ(window->client()->size(), room);
@@ -310,6 +299,22 @@ TEST_F(SqueezePictureTest, TheWindowFitsItsPictureUpToTheScreen) {
         << window->geometry().x() << "," << window->geometry().y();
     EXPECT_GT(window->scroll->horizontalScrollBar()->maximum(), 0);
     EXPECT_GT(window->scroll->verticalScrollBar()->maximum(), 0);
+
+    // A short squeeze: the whole picture, without scroll bars.
+    trigger(&estimation, "clearing");
+    focus(estimation.boundField);
+    estimation.boundField->selectAll();
+    type(estimation.boundField, "0.1");
+    estimate("-10", "3");
+    ASSERT_EQ(pictureAt(placeOfBlock(0)), window);
+    ASSERT_LT(window->picture->width(), room.width());
+    ASSERT_LT(window->picture->height(), room.height());
+    // As the window appears: its scroll area lays out its bars.
+    QCoreApplication::processEvents();
+    EXPECT_GE(window->scroll->viewport()->width(), window->picture->width());
+    EXPECT_GE(window->scroll->viewport()->height(), window->picture->height());
+    EXPECT_FALSE(window->scroll->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(window->scroll->verticalScrollBar()->isVisible());
 }
 
 } // namespace
