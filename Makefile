@@ -1,5 +1,5 @@
-# make run  - install missing packages, build and start Vantrel
-# make test - install missing packages, build and run every test headless
+# make run  - install missing packages, build the program alone and start Vantrel
+# make test - install missing packages, build everything and run every test headless
 BUILD_DIR ?= build
 # Extra cache settings for the build, e.g. CMAKE_ARGS=-DVANTREL_WERROR=ON as CI uses.
 CMAKE_ARGS ?=
@@ -18,7 +18,9 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+# Only the program and the libraries it links: the tests and benchmarks wait for make test.
+run: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target vantrel
 	./$(BUILD_DIR)/src/vantrel
 
 test: build

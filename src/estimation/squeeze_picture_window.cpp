@@ -8,24 +8,26 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
 
 namespace vantrel {
 namespace {
 
-// As large as the picture, as far as a common screen allows; QScrollArea alone would ask for
-// a few hundred pixels whatever it holds.
+// A scroll area that asks for the size the window chose for it: QScrollArea alone would ask
+// for a few hundred pixels whatever it holds, and the window takes the size it asks for when
+// it is first shown.
 class FittingScrollArea : public QScrollArea {
   public:
     using QScrollArea::QScrollArea;
-    QSize sizeHint() const override {
-        const int frame = 2 * frameWidth();
-        const QSize largest(960, 640);
-        QSize wanted = widget() ? widget()->sizeHint() + QSize(frame, frame) : largest;
-        const int bar = verticalScrollBar()->sizeHint().width();
-        if (wanted.height() > largest.height()) wanted.rwidth() += bar;
-        if (wanted.width() > largest.width()) wanted.rheight() += bar;
-        return wanted.boundedTo(largest);
+    void setFittedSize(QSize size) {
+        fitted_ = size;
+        updateGeometry();
     }
+    QSize sizeHint() const override { return fitted_.isValid() ? fitted_ : QScrollArea::sizeHint(); }
+
+  private:
+    QSize fitted_;
 };
 
 } // namespace
@@ -50,17 +52,56 @@ PictureView* SqueezePictureWindow::pictureView() const {
 
 void SqueezePictureWindow::showReport(SqueezeReport report) {
     picture->setReport(std::move(report));
-    // Reports differ in their number of steps and ladders: the window fits each new picture.
-    // The layouts keep the hints of the first picture until they are told, the main window's
-    // longer than that: the window is sized from the client's.
-    scroll->updateGeometry();
-    client()->layout()->invalidate();
-    QSize size = client()->sizeHint() + QSize(0, menuBar()->sizeHint().height());
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        size = size.boundedTo(screen->availableGeometry().size() * 2 / 3);
-    resize(size);
+    fitToPicture();
     scroll->ensureVisible(0, 0);
+    const bool first = !placed_;
     showWindow();
+    // Once shown, the window's frame may be known, and a window's first showing holds it to
+    // two thirds of the screen: it is fitted again, and centred at that size the first time.
+    fitToPicture();
+    if (first) {
+        centreOnDesktop();
+        placed_ = true;
+    }
+    keepOnScreen();
+}
+
+void SqueezePictureWindow::fitToPicture() {
+    // Reports differ in their number of steps, ladders and digits: the window fits each new
+    // picture whole, as far as the screen has room, and scrolls the rest.
+    const QSize room = clientRoomOnScreen();
+    const int frame = 2 * scroll->frameWidth();
+    const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    QSize wanted = picture->sizeHint() + QSize(frame, frame);
+    const bool tooHigh = wanted.height() > room.height();
+    if (tooHigh) wanted.rwidth() += bar;
+    if (wanted.width() > room.width()) {
+        wanted.rheight() += bar;
+        if (!tooHigh && wanted.height() > room.height()) wanted.rwidth() += bar;
+    }
+    const QSize client = wanted.boundedTo(room).expandedTo(this->client()->minimumSize());
+    static_cast<FittingScrollArea*>(scroll)->setFittedSize(client);
+    setClientArea(client);
+}
+
+void SqueezePictureWindow::setClientArea(QSize size) {
+    // The layouts keep the hints of the first picture until they are told: the window is sized
+    // from the client area it is to have.
+    client()->layout()->invalidate();
+    resize(size + QSize(0, menuBar()->sizeHint().height()));
+}
+
+void SqueezePictureWindow::keepOnScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect desktop = screen->availableGeometry();
+    const QRect outer = frameGeometry();
+    QPoint at = outer.topLeft();
+    at.setX(
+        std::clamp(at.x(), desktop.left(), std::max(desktop.left(), desktop.right() + 1 - outer.width())));
+    at.setY(
+        std::clamp(at.y(), desktop.top(), std::max(desktop.top(), desktop.bottom() + 1 - outer.height())));
+    if (at != outer.topLeft()) move(at);
 }
 
 } // namespace vantrel

@@ -1,5 +1,6 @@
 // 图示 - 根的估算 - Vantrel V1.2: the picture of one squeeze report, opened from the results
-// area's context menu. It keeps the report it was given; a longer squeeze scrolls.
+// area's context menu. It keeps the report it was given and opens as large as its picture, up
+// to the room the screen has; a picture larger than that scrolls.
 #pragma once
 
 #include "ui/picture_window.h"
@@ -23,6 +24,14 @@ class SqueezePictureWindow : public PictureWindow {
 
     SqueezePicture* picture = nullptr;
     QScrollArea* scroll = nullptr;
+
+  private:
+    void fitToPicture();
+    void setClientArea(QSize size);
+    // A window grown for a larger picture is moved back within the screen.
+    void keepOnScreen();
+
+    bool placed_ = false;
 };
 
 } // namespace vantrel

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 namespace vantrel {
@@ -76,12 +77,52 @@ double clampToDouble(long double value) {
     return static_cast<double>(std::clamp(value, -kLargest, kLargest));
 }
 
-std::vector<AxisTick> linearTicks(const Axis& axis, double pixels) {
+// An exponent in superscript characters: "⁻⁵" for "-5".
+std::string superscript(std::string_view exponent) {
+    static constexpr const char* kDigits[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    std::string text;
+    for (const char c : exponent)
+        text += c == '-' ? "⁻" : kDigits[c - '0'];
+    return text;
+}
+
+// Scientific notation with up to 15 significant digits and no trailing zeros: "1.5E18".
+std::string scientificText(double value) {
+    if (value == 0) return "0";
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.14E", value);
+    const std::string_view text(buffer);
+    const std::size_t e = text.find('E');
+    std::string mantissa(text.substr(0, e));
+    mantissa.erase(mantissa.find_last_not_of('0') + 1);
+    if (mantissa.back() == '.') mantissa.pop_back();
+    int exponent = 0;
+    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
+    return mantissa + 'E' + std::to_string(exponent);
+}
+
+// A plain decimal with exactly `places` decimal places; no "-0".
+std::string fixedText(double value, int places) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", places, value + 0.0);
+    return buffer;
+}
+
+// Plain decimals are kept to what a double holds, 15 digits, and to the range in which the
+// general number format writes them plainly too.
+bool plainFits(double largest, int places) {
+    if (largest >= 1e15 || (largest > 0 && largest < 1e-4)) return false;
+    const int whole = largest < 1 ? 1 : static_cast<int>(std::floor(std::log10(largest))) + 1;
+    return whole + places <= 15;
+}
+
+std::vector<AxisTick> linearTicks(const Axis& axis, double pixels, double spacing) {
     const double spread = axis.to - axis.from;
-    const double wanted = std::max(1.0, pixels / 70);
+    const double wanted = std::max(1.0, pixels / std::max(spacing, kLinearTickSpacing));
     const double rough = spread / wanted;
     if (!(rough > 0) || !std::isfinite(rough)) return {};
-    const double decade = std::pow(10.0, std::floor(std::log10(rough)));
+    int power = static_cast<int>(std::floor(std::log10(rough)));
+    const double decade = std::pow(10.0, power);
     double step = 10 * decade;
     for (const double multiple : {1.0, 2.0, 5.0}) {
         if (multiple * decade >= rough) {
@@ -89,36 +130,62 @@ std::vector<AxisTick> linearTicks(const Axis& axis, double pixels) {
             break;
         }
     }
+    if (step == 10 * decade) ++power;
     const double first = std::ceil(axis.from / step);
     const double last = std::floor(axis.to / step);
     // Beyond this the values between two ticks are no longer doubles apart.
     if (std::fabs(first) > 1e15 || std::fabs(last) > 1e15) return {};
+    const int places = std::max(0, -power);
+    const bool plain = plainFits(std::max(std::fabs(first), std::fabs(last)) * step, places);
     std::vector<AxisTick> ticks;
     for (double i = first; i <= last; ++i) {
         const double value = i * step;
-        ticks.push_back({value, formatNumber(value)});
+        ticks.push_back({value, plain ? fixedText(value, places) : scientificText(value), {}});
     }
     return ticks;
 }
 
-std::vector<AxisTick> logTicks(const Axis& axis, double pixels) {
-    std::vector<AxisTick> ticks;
+std::vector<AxisTick> logTicks(const Axis& axis, double pixels, double spacing) {
+    const double perDecade = pixels / (axis.to - axis.from);
+    if (!(perDecade > 0) || !std::isfinite(perDecade)) return {};
+    spacing = std::max(spacing, kLogTickSpacing);
     const double first = std::ceil(axis.from);
     const double last = std::floor(axis.to);
-    const double wanted = std::max(1.0, pixels / 50);
-    const double every = std::max(1.0, std::ceil((last - first + 1) / wanted));
+    const double every = std::max(1.0, std::ceil(spacing / perDecade));
+    std::vector<double> decades;
     for (double decade = std::ceil(first / every) * every; decade <= last; decade += every)
-        ticks.push_back({decade, formatNumber(Power(10, decade))});
-    if (ticks.size() >= 2) return ticks;
-    // Less than two decades: the steps between them too.
-    ticks.clear();
+        decades.push_back(decade + 0.0);
+    std::vector<AxisTick> ticks;
+    if (decades.size() >= 2) {
+        // 0.001 to 100000 read best as they are; beyond, every decade is a power of ten.
+        const bool plain = decades.front() >= -3 && decades.back() <= 5;
+        for (const double decade : decades) {
+            if (plain)
+                ticks.push_back({decade, formatNumber(Power(10, decade)), {}});
+            else
+                ticks.push_back({decade, "10", integerText(static_cast<std::int64_t>(decade))});
+        }
+        return ticks;
+    }
+    // Less than two decades: the steps between them too, as many as there is room for. The
+    // closest of 1, 2, 5 are 0.30 decades apart, of 1 and 3 0.48.
+    std::vector<int> multiples{1};
+    if (0.30 * perDecade >= spacing)
+        multiples = {1, 2, 5};
+    else if (0.48 * perDecade >= spacing)
+        multiples = {1, 3};
+    std::vector<std::pair<double, long double>> steps; // unit, value
     for (double decade = std::floor(axis.from); decade <= last; ++decade) {
-        for (const int multiple : {1, 2, 5}) {
+        for (const int multiple : multiples) {
             const double unit = decade + std::log10(multiple);
-            if (unit >= axis.from && unit <= axis.to)
-                ticks.push_back({unit, formatNumber(multiple * Power(10, decade))});
+            if (unit >= axis.from && unit <= axis.to) steps.emplace_back(unit, multiple * Power(10, decade));
         }
     }
+    const bool plain = std::all_of(steps.begin(), steps.end(), [](const auto& step) {
+        return step.second >= 1e-3L && step.second < 1e6L;
+    });
+    for (const auto& [unit, value] : steps)
+        ticks.push_back({unit, plain ? formatNumber(value) : scientificText(static_cast<double>(value)), {}});
     return ticks;
 }
 
@@ -173,8 +240,12 @@ double PlotMapping::valueY(double value) const {
     return pixelY(value);
 }
 
-std::vector<AxisTick> axisTicks(const Axis& axis, double pixels) {
-    return axis.log ? logTicks(axis, pixels) : linearTicks(axis, pixels);
+std::string AxisTick::label() const {
+    return text + superscript(exponent);
+}
+
+std::vector<AxisTick> axisTicks(const Axis& axis, double pixels, double spacing) {
+    return axis.log ? logTicks(axis, pixels, spacing) : linearTicks(axis, pixels, spacing);
 }
 
 // ---- the rows ------------------------------------------------------------------------------

@@ -87,11 +87,25 @@ class PlotMapping {
 struct AxisTick {
     double unit; // in axis units
     std::string text;
+    // A power of ten written 10ⁿ: `text` is "10" and this is n, drawn raised after it.
+    // Empty for every other tick.
+    std::string exponent;
+
+    // The tick's text on one line: "10⁻⁵" with the exponent in superscript characters.
+    std::string label() const;
 };
 
-// Ticks at round values (1, 2 or 5 times a power of ten) some 70 pixels apart, or at whole
-// decades on a logarithmic axis; the texts in the general number format.
-std::vector<AxisTick> axisTicks(const Axis& axis, double pixels);
+// The fewest pixels between two ticks of a linear and of a logarithmic axis.
+inline constexpr double kLinearTickSpacing = 70;
+inline constexpr double kLogTickSpacing = 50;
+
+// Ticks at round values (1, 2 or 5 times a power of ten) or at whole decades on a logarithmic
+// axis, at least `spacing` pixels apart (and never closer than the two constants above), so
+// that a view can ask for room for its widest label. All ticks of an axis are written alike:
+// plain decimals with as many places as the step has, or all in scientific notation ("1.5E18")
+// where a plain text would need 15 digits or more, or the decades of a logarithmic axis all as
+// 10ⁿ unless they lie between 0.001 and 100000.
+std::vector<AxisTick> axisTicks(const Axis& axis, double pixels, double spacing = 0);
 
 struct PlotPoint {
     float x;

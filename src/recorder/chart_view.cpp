@@ -7,22 +7,36 @@
 #include "ui/qt_text.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPolygonF>
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 #include <map>
 
 namespace vantrel {
 namespace {
 
-constexpr int kLeft = 80;
-constexpr int kTop = 44;
+// The margins around the plot: the legend on the right, the title row on top; the left and
+// the bottom ones follow the labels and titles they hold.
+constexpr int kMinimumTop = 44;
+constexpr int kMinimumLeft = 24;
 constexpr int kRight = 180;
-constexpr int kBottom = 52;
 constexpr int kLegendRow = 20;
+// Between a label and the picture's edge, the plot's frame, the next label, and the axis title.
+constexpr int kEdge = 4;
+constexpr int kTickGap = 6;
+constexpr int kLabelGap = 12;
+constexpr int kTitleGap = 4;
+
+constexpr int kLabelPixels = 12;
+constexpr int kExponentPixels = 9;
+constexpr int kAxisTitlePixels = 14;
 
 const std::array<QColor, ChartData::kMaxSeries> kPalette{
     QColor(31, 119, 180),  QColor(214, 39, 40), QColor(44, 160, 44),   QColor(255, 127, 14),
@@ -57,6 +71,65 @@ const QImage& markerImage(const QColor& colour, qreal pixelRatio) {
     return found->second;
 }
 
+// The fonts of the ticks' labels, which measure and draw them: 10ⁿ is "10" with n smaller and
+// raised after it.
+struct LabelFonts {
+    const QFont& text = heitiFont(kLabelPixels);
+    const QFont& exponent = heitiFont(kExponentPixels);
+    QFontMetricsF textMetrics{text};
+    QFontMetricsF exponentMetrics{exponent};
+
+    double raise() const { return std::round(textMetrics.ascent() * 0.45); }
+    // The box of the label's glyphs when its base line starts at `origin`.
+    QRectF box(const AxisTick& tick, QPointF origin) const {
+        double width = textMetrics.horizontalAdvance(qt(tick.text));
+        double top = origin.y() - textMetrics.ascent();
+        if (!tick.exponent.empty()) {
+            width += exponentMetrics.horizontalAdvance(qt(tick.exponent));
+            top = std::min(top, origin.y() - raise() - exponentMetrics.ascent());
+        }
+        return {origin.x(), top, width, origin.y() + textMetrics.descent() - top};
+    }
+    QSizeF size(const AxisTick& tick) const { return box(tick, QPointF(0, 0)).size(); }
+    double widest(const std::vector<AxisTick>& ticks) const {
+        double widest = 0;
+        for (const AxisTick& tick : ticks)
+            widest = std::max(widest, size(tick).width());
+        return widest;
+    }
+    void draw(QPainter& painter, const ChartView::AxisLabel& label) const {
+        const double baseline = label.rect.bottom() - textMetrics.descent();
+        const QString text = qt(label.tick.text);
+        painter.setFont(this->text);
+        painter.drawText(QPointF(label.rect.left(), baseline), text);
+        if (label.tick.exponent.empty()) return;
+        painter.setFont(exponent);
+        painter.drawText(QPointF(label.rect.left() + textMetrics.horizontalAdvance(text), baseline - raise()),
+                         qt(label.tick.exponent));
+    }
+};
+
+// The labels of an axis in the order of their ticks, leaving out any that would overlap the
+// one before or run off the picture: a label is drawn whole or not at all.
+std::vector<ChartView::AxisLabel> keptLabels(std::vector<ChartView::AxisLabel> labels, QSize size) {
+    const QRectF picture(QPointF(0, 0), QSizeF(size));
+    std::vector<ChartView::AxisLabel> kept;
+    for (ChartView::AxisLabel& label : labels) {
+        if (!picture.contains(label.rect)) continue;
+        if (!kept.empty() && kept.back().rect.intersects(label.rect)) continue;
+        kept.push_back(std::move(label));
+    }
+    return kept;
+}
+
+// The smallest distance between two neighbouring ticks, in pixels along the axis.
+double closestTicks(const std::vector<AxisTick>& ticks, double pixelsPerUnit) {
+    double closest = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 1; i < ticks.size(); ++i)
+        closest = std::min(closest, std::fabs(ticks[i].unit - ticks[i - 1].unit) * pixelsPerUnit);
+    return closest;
+}
+
 QPolygonF polygon(const std::vector<PlotPoint>& points) {
     QPolygonF polygon;
     polygon.reserve(static_cast<qsizetype>(points.size()));
@@ -72,7 +145,7 @@ ChartView::ChartView(const ChartData& data, const RecorderKindInfo& kind, QWidge
     setObjectName(QStringLiteral("chart"));
     setAccessibleName(QStringLiteral("图表"));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setMinimumSize(kLeft + kRight + 120, kTop + kBottom + 80);
+    setMinimumSize(kMinimumLeft + kRight + 160, kMinimumTop + 60 + 120);
 }
 
 void ChartView::setTitle(const QString& title) {
@@ -99,13 +172,97 @@ QString ChartView::description() const {
     return title_.isEmpty() ? summary : title_ + QStringLiteral("。") + summary;
 }
 
-QRect ChartView::plotArea(QSize size) {
-    return {kLeft, kTop, std::max(size.width() - kLeft - kRight, 1),
-            std::max(size.height() - kTop - kBottom, 1)};
+QString ChartView::axisTitle(int column, bool log) const {
+    // The axes are named by the table's own column titles.
+    return QString::fromUtf8(kind_.columnTitles[static_cast<std::size_t>(column - 1)]) +
+           (log ? QStringLiteral("（对数）") : QString());
+}
+
+ChartView::ChartLayout ChartView::chartLayout(QSize size) const {
+    const LabelFonts fonts;
+    const QFontMetricsF titleMetrics(heitiFont(kAxisTitlePixels));
+    const Axis xAxis = axisOver(data_.xSpan(), logX_);
+    const Axis yAxis = axisOver(data_.ySpan(), logY_);
+    // Every label fits a line this high, a power of ten's raised exponent included.
+    const double lineHeight = fonts.size(AxisTick{0, "10", "-8"}).height();
+    ChartLayout layout;
+
+    // The y axis's title stands above the plot's top left corner, level with the chart's title.
+    const QString yTitle = axisTitle(3, yAxis.log);
+    layout.yTitle = QRectF(kEdge, 12, titleMetrics.horizontalAdvance(yTitle), titleMetrics.height());
+    const int top =
+        std::max(kMinimumTop, static_cast<int>(std::ceil(layout.yTitle.bottom() + lineHeight / 2)) + 2);
+    const int bottom =
+        static_cast<int>(std::ceil(kTickGap + lineHeight + kTitleGap + titleMetrics.height())) + kEdge;
+    const int plotHeight = std::max(size.height() - top - bottom, 1);
+
+    // The y ticks depend on the plot's height alone, the left margin on their widest label, the
+    // x ticks on the width that leaves and on their own widest label.
+    const std::vector<AxisTick> yTicks = axisTicks(yAxis, plotHeight, lineHeight + kLabelGap);
+    int left = std::max(kMinimumLeft, static_cast<int>(std::ceil(fonts.widest(yTicks))) + kTickGap + kEdge);
+    std::vector<AxisTick> xTicks;
+    double spacing = 0;
+    for (int pass = 0; pass < 4; ++pass) {
+        const int plotWidth = std::max(size.width() - left - kRight, 1);
+        xTicks = axisTicks(xAxis, plotWidth, spacing);
+        const double pixelsPerUnit = plotWidth / (xAxis.to - xAxis.from);
+        const double needed = fonts.widest(xTicks) + kLabelGap;
+        bool settled = true;
+        if (closestTicks(xTicks, pixelsPerUnit) < needed) {
+            spacing = std::max(needed, spacing + 1);
+            settled = false;
+        }
+        // The first label is centred on its tick, which may stand close to the plot's left edge.
+        if (!xTicks.empty()) {
+            const double overhang =
+                fonts.size(xTicks.front()).width() / 2 - (xTicks.front().unit - xAxis.from) * pixelsPerUnit;
+            if (overhang > left - kEdge) {
+                left = static_cast<int>(std::ceil(overhang)) + kEdge;
+                settled = false;
+            }
+        }
+        if (settled) break;
+    }
+    layout.plot = QRect(left, top, std::max(size.width() - left - kRight, 1), plotHeight);
+    const PlotMapping mapping = mappingIn(layout.plot);
+    const QRect& plot = layout.plot;
+
+    std::vector<AxisLabel> labels;
+    for (const AxisTick& tick : xTicks) {
+        const QSizeF box = fonts.size(tick);
+        const double x = plot.left() + mapping.pixelX(tick.unit);
+        labels.push_back({tick, qt(tick.label()),
+                          QRectF(QPointF(x - box.width() / 2, plot.top() + plot.height() + kTickGap), box)});
+    }
+    layout.xLabels = keptLabels(std::move(labels), size);
+    labels.clear();
+    for (const AxisTick& tick : yTicks) {
+        const QSizeF box = fonts.size(tick);
+        const double y = plot.top() + mapping.pixelY(tick.unit);
+        labels.push_back({tick, qt(tick.label()),
+                          QRectF(QPointF(plot.left() - kTickGap - box.width(), y - box.height() / 2), box)});
+    }
+    // From the top down, as the picture reads them.
+    std::reverse(labels.begin(), labels.end());
+    layout.yLabels = keptLabels(std::move(labels), size);
+
+    const QString xTitle = axisTitle(1, xAxis.log);
+    const double xTitleWidth = titleMetrics.horizontalAdvance(xTitle);
+    layout.xTitle = QRectF(plot.left() + (plot.width() - xTitleWidth) / 2,
+                           plot.top() + plot.height() + kTickGap + lineHeight + kTitleGap, xTitleWidth,
+                           titleMetrics.height());
+    return layout;
+}
+
+QRect ChartView::plotArea(QSize size) const {
+    return chartLayout(size).plot;
 }
 
 PlotMapping ChartView::mapping(QSize size) const {
-    const QRect plot = plotArea(size);
+    return mappingIn(plotArea(size));
+}
+
+PlotMapping ChartView::mappingIn(const QRect& plot) const {
     return {axisOver(data_.xSpan(), logX_), axisOver(data_.ySpan(), logY_), static_cast<double>(plot.width()),
             static_cast<double>(plot.height())};
 }
@@ -124,8 +281,9 @@ const std::vector<std::vector<PlotPoint>>& ChartView::drawnPoints(const PlotMapp
 }
 
 void ChartView::paintPicture(QPainter& painter, QSize size) const {
-    const PlotMapping mapping = this->mapping(size);
-    const QRect plot = plotArea(size);
+    const ChartLayout layout = chartLayout(size);
+    const QRect& plot = layout.plot;
+    const PlotMapping mapping = mappingIn(plot);
     if (painter.paintEngine()->type() == QPaintEngine::Raster) {
         Background key{size,
                        painter.device()->devicePixelRatio(),
@@ -142,25 +300,26 @@ void ChartView::paintPicture(QPainter& painter, QSize size) const {
             key.image.setDevicePixelRatio(key.pixelRatio);
             QPainter layer(&key.image);
             layer.setRenderHints(painter.renderHints());
-            paintBackground(layer, size, mapping);
+            paintBackground(layer, size, layout, mapping);
             layer.end();
             background_ = std::move(key);
         }
         painter.drawImage(QPoint(0, 0), background_.image);
     } else {
-        paintBackground(painter, size, mapping);
+        paintBackground(painter, size, layout, mapping);
     }
     if (data_.chartedRows() > 0) paintPoints(painter, plot, mapping);
-    paintLegend(painter, size);
+    paintLegend(painter, size, plot);
 }
 
-void ChartView::paintBackground(QPainter& painter, QSize size, const PlotMapping& mapping) const {
+void ChartView::paintBackground(QPainter& painter, QSize size, const ChartLayout& layout,
+                                const PlotMapping& mapping) const {
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
-    const QRect plot = plotArea(size);
+    const QRect& plot = layout.plot;
     painter.setPen(Qt::black);
     painter.setFont(heitiFont(16));
     painter.drawText(QRect(plot.left(), 8, plot.width(), 24), Qt::AlignHCenter | Qt::AlignTop, title_);
-    paintAxes(painter, plot, mapping);
+    paintAxes(painter, layout, mapping);
     if (data_.chartedRows() == 0) {
         painter.setPen(kFrameColour);
         painter.setFont(heitiFont(14));
@@ -170,40 +329,30 @@ void ChartView::paintBackground(QPainter& painter, QSize size, const PlotMapping
     }
 }
 
-void ChartView::paintAxes(QPainter& painter, const QRect& plot, const PlotMapping& mapping) const {
-    painter.setFont(heitiFont(12));
-    const QFontMetrics metrics = painter.fontMetrics();
-    for (const AxisTick& tick : axisTicks(mapping.xAxis(), plot.width())) {
-        const double x = plot.left() + mapping.pixelX(tick.unit);
-        painter.setPen(kGridColour);
+void ChartView::paintAxes(QPainter& painter, const ChartLayout& layout, const PlotMapping& mapping) const {
+    const QRect& plot = layout.plot;
+    const LabelFonts fonts;
+    painter.setPen(kGridColour);
+    for (const AxisLabel& label : layout.xLabels) {
+        const double x = plot.left() + mapping.pixelX(label.tick.unit);
         painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
-        painter.setPen(Qt::black);
-        const QString text = qt(tick.text);
-        painter.drawText(
-            QPointF(x - metrics.horizontalAdvance(text) / 2.0, plot.bottom() + 6 + metrics.ascent()), text);
     }
-    for (const AxisTick& tick : axisTicks(mapping.yAxis(), plot.height())) {
-        const double y = plot.top() + mapping.pixelY(tick.unit);
-        painter.setPen(kGridColour);
+    for (const AxisLabel& label : layout.yLabels) {
+        const double y = plot.top() + mapping.pixelY(label.tick.unit);
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-        painter.setPen(Qt::black);
-        const QString text = metrics.elidedText(qt(tick.text), Qt::ElideLeft, kLeft - 10);
-        painter.drawText(
-            QPointF(plot.left() - 6 - metrics.horizontalAdvance(text), y + metrics.ascent() / 2.0 - 1), text);
     }
+    painter.setPen(Qt::black);
+    for (const auto* labels : {&layout.xLabels, &layout.yLabels})
+        for (const AxisLabel& label : *labels)
+            fonts.draw(painter, label);
     painter.setPen(QPen(kFrameColour, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(plot);
 
-    // The axes are named by the table's own column titles.
-    const QString log = QStringLiteral("（对数）");
-    const QString xTitle = QString::fromUtf8(kind_.columnTitles[0]) + (mapping.xAxis().log ? log : QString());
-    const QString yTitle = QString::fromUtf8(kind_.columnTitles[2]) + (mapping.yAxis().log ? log : QString());
-    painter.setFont(heitiFont(14));
+    painter.setFont(heitiFont(kAxisTitlePixels));
     painter.setPen(Qt::black);
-    painter.drawText(QRect(plot.left(), plot.bottom() + 26, plot.width(), 22),
-                     Qt::AlignHCenter | Qt::AlignTop, xTitle);
-    painter.drawText(QRect(4, plot.top() - 26, plot.left() + 60, 22), Qt::AlignLeft | Qt::AlignTop, yTitle);
+    painter.drawText(layout.xTitle, Qt::AlignLeft | Qt::AlignTop, axisTitle(1, mapping.xAxis().log));
+    painter.drawText(layout.yTitle, Qt::AlignLeft | Qt::AlignTop, axisTitle(3, mapping.yAxis().log));
 }
 
 void ChartView::paintCurves(QPainter& painter, const QRect& plot, const PlotMapping& mapping) const {
@@ -245,9 +394,8 @@ void ChartView::paintPoints(QPainter& painter, const QRect& plot, const PlotMapp
     painter.restore();
 }
 
-void ChartView::paintLegend(QPainter& painter, QSize size) const {
+void ChartView::paintLegend(QPainter& painter, QSize size, const QRect& plot) const {
     const std::vector<ChartSeries>& series = data_.series();
-    const QRect plot = plotArea(size);
     const int left = plot.right() + 18;
     const int width = size.width() - left - 8;
     painter.setFont(heitiFont(12));

@@ -10,7 +10,10 @@
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <QRectF>
+#include <QString>
 #include <array>
+#include <vector>
 
 namespace vantrel {
 
@@ -33,8 +36,25 @@ class ChartView : public PictureView {
     QSize sizeHint() const override { return {760, 500}; }
     void paintPicture(QPainter& painter, QSize size) const override;
 
+    // A tick's label where the picture draws it, whole.
+    struct AxisLabel {
+        AxisTick tick;
+        QString text; // tick.label()
+        QRectF rect;  // the box its glyphs are drawn in
+    };
+    // Where the plot, the ticks' labels and the axes' titles go in a picture of `size`: the
+    // margins grow to the widest label, and the ticks are spaced for it.
+    struct ChartLayout {
+        QRect plot;
+        std::vector<AxisLabel> xLabels;
+        std::vector<AxisLabel> yLabels;
+        QRectF xTitle;
+        QRectF yTitle;
+    };
+    ChartLayout chartLayout(QSize size) const;
+
     // Where the plot lies in a picture of `size`, and where values land in it.
-    static QRect plotArea(QSize size);
+    QRect plotArea(QSize size) const;
     PlotMapping mapping(QSize size) const;
     // The colour of series i; past the last series, the others' grey.
     static QColor seriesColour(std::size_t i, std::size_t seriesCount);
@@ -65,12 +85,15 @@ class ChartView : public PictureView {
         }
     };
 
+    PlotMapping mappingIn(const QRect& plot) const;
+    QString axisTitle(int column, bool log) const;
     const std::vector<std::vector<PlotPoint>>& drawnPoints(const PlotMapping& mapping) const;
-    void paintBackground(QPainter& painter, QSize size, const PlotMapping& mapping) const;
-    void paintAxes(QPainter& painter, const QRect& plot, const PlotMapping& mapping) const;
+    void paintBackground(QPainter& painter, QSize size, const ChartLayout& layout,
+                         const PlotMapping& mapping) const;
+    void paintAxes(QPainter& painter, const ChartLayout& layout, const PlotMapping& mapping) const;
     void paintCurves(QPainter& painter, const QRect& plot, const PlotMapping& mapping) const;
     void paintPoints(QPainter& painter, const QRect& plot, const PlotMapping& mapping) const;
-    void paintLegend(QPainter& painter, QSize size) const;
+    void paintLegend(QPainter& painter, QSize size, const QRect& plot) const;
 
     const ChartData& data_;
     const RecorderKindInfo& kind_;

@@ -1,8 +1,18 @@
 #include "recorder/layout_rules.h"
 
+#include "recorder/recorder_kind.h"
+
 #include <algorithm>
 
 namespace vantrel {
+
+int clientHeightForTable(const RecorderKindInfo& kind, int tableHeight) {
+    return kind.clientHeight + tableHeight - TableLayout{}.height;
+}
+
+int clientWidthForTable(const RecorderKindInfo& kind, int tableWidth) {
+    return kind.clientWidth + tableWidth - TableLayout{}.width;
+}
 
 void showNumberColumn(TableLayout& layout) {
     auto& widths = layout.columnWidths;

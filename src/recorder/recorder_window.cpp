@@ -168,8 +168,12 @@ void RecorderWindow::setOuterSize(int height, int width) {
     // The frame and the menu bar are what the outer size holds beyond the client area.
     const QMargins frame = windowFrame();
     const int menuHeight = menuBar()->sizeHint().height();
-    setClientSize(QSize(std::max(width - frame.left() - frame.right(), 1),
-                        std::max(height - frame.top() - frame.bottom() - menuHeight, 1)));
+    resizeClient(
+        QSize(width - frame.left() - frame.right(), height - frame.top() - frame.bottom() - menuHeight));
+}
+
+void RecorderWindow::resizeClient(QSize size) {
+    setClientSize(size.expandedTo(QSize(1, 1)));
     layout()->activate();
     placeStatusBars();
     centreOnDesktop();
@@ -445,13 +449,13 @@ void RecorderWindow::applySize(SizeSetting setting, int pixels) {
     case SizeSetting::TableHeight:
         layout.height = pixels;
         applyLayout();
-        setOuterSize(pixels + kWindowHeightBeyondTable, outerWidth());
+        resizeClient(QSize(client()->width(), clientHeightForTable(info(), pixels)));
         refreshTableHeightPanel();
         break;
     case SizeSetting::TableWidth:
         layout.width = pixels;
         applyLayout();
-        setOuterSize(outerHeight(), pixels + kWindowWidthBeyondTable);
+        resizeClient(QSize(clientWidthForTable(info(), pixels), client()->height()));
         refreshTableWidthPanel();
         break;
     }
@@ -500,9 +504,8 @@ void RecorderWindow::changeTable(const std::function<void()>& change) {
 // ---- properties ---------------------------------------------------------------------------
 
 void RecorderWindow::showProperties() {
-    // The dialog shows what the title line and the intro panel show, and a save writes them
-    // from then on.
-    recordStep("属性", [this] { document_.properties = shownProperties(); });
+    // Opening changes nothing: the dialog shows what the title line and the intro panel show,
+    // and only its 确定 stores them, as one step when they differ from what is stored.
     recorderDialogs().openProperties(*this);
 }
 

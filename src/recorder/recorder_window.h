@@ -82,8 +82,10 @@ class RecorderWindow : public WindowBase {
     void tableChanged();
     // Pushes the layout (height, width, row height, column widths) to the view.
     void applyLayout();
-    // The window's outer size, frame included; the window is centred again.
+    // The window's outer size, frame included, or its client area's; the window is centred
+    // again.
     void setOuterSize(int height, int width);
+    void resizeClient(QSize size);
     int outerHeight() const;
     int outerWidth() const;
 

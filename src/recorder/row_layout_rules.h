@@ -51,10 +51,6 @@ struct SizeSettingInfo {
 
 const SizeSettingInfo& sizeSettingInfo(SizeSetting setting);
 
-// A recorder window is this much taller than its table and this much wider, frame included.
-inline constexpr int kWindowHeightBeyondTable = 110;
-inline constexpr int kWindowWidthBeyondTable = 42;
-
 // The value of the single-value field: refuses an empty text, 0 and values outside
 // 1..maximum, each with the setting's own wording.
 int checkSizeValue(const SizeSettingInfo& info, std::string_view text);

@@ -40,15 +40,21 @@ void WindowBase::makeResizable(QSize minimum) {
     layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
 }
 
-void WindowBase::fitToScreen() {
+QSize WindowBase::clientRoomOnScreen() const {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!scrollsWhenTooLarge_ || !screen) return;
+    if (!screen) return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
     // Before the window manager has framed the window once, its frame is not known; title bars
     // of common desktops stay within this.
     QMargins frame = windowFrame();
     if (frame.isNull()) frame = QMargins(6, 32, 6, 6);
     QSize room = screen->availableGeometry().size().shrunkBy(frame);
     if (!menuBar()->actions().isEmpty()) room.rheight() -= menuBar()->sizeHint().height();
+    return room;
+}
+
+void WindowBase::fitToScreen() {
+    if (!scrollsWhenTooLarge_ || !QGuiApplication::primaryScreen()) return;
+    const QSize room = clientRoomOnScreen();
     const QSize needed = client_->size();
     const bool tooLarge = needed.width() > room.width() || needed.height() > room.height();
     setScrolling(tooLarge);

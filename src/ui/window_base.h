@@ -52,6 +52,8 @@ class WindowBase : public QMainWindow {
     QMargins windowFrame() const;
     // The window's size, frame included.
     QSize outerSize() const { return size().grownBy(windowFrame()); }
+    // The largest client area the screen has room for, beside the frame and the menu bar.
+    QSize clientRoomOnScreen() const;
 
     void setVisible(bool visible) override;
 

@@ -10,11 +10,15 @@
 #include "ui/prompted_field.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace vantrel {
@@ -166,6 +170,168 @@ TEST_F(SqueezePictureTest, ALongSqueezeScrollsInItsWindow) {
     EXPECT_EQ(window->picture->report().ladders[0].rungs.size(), 10u);
     EXPECT_GT(window->picture->height(), window->scroll->viewport()->height());
     EXPECT_EQ(window->pictureImage().size(), window->picture->size());
+}
+
+// The squeeze of √2 to 120 decimals: twelve rungs of 110 to 121 decimals, such as a report
+// squeezed that deep writes, over one ladder.
+SqueezeReport deepReport() {
+    const std::string digits = "4142135623730950488016887242096980785696718753769480731766797379907324784621"
+                               "0703885038753432764157273501384623091229702492483605585073721264";
+    SqueezeReport report{"2", "2", {}, 0, 0};
+    SqueezeLadder ladder{LadderSide::Positive, {{"1", "2"}}};
+    for (std::size_t places = 110; places <= 120; ++places) {
+        std::string k = "1." + digits.substr(0, places);
+        // One unit more in the last place, carried through nines.
+        std::string j = k;
+        std::size_t at = j.size() - 1;
+        for (; j[at] == '9'; --at)
+            j[at] = '0';
+        ++j[at];
+        ladder.rungs.push_back({k, j});
+    }
+    report.ladders.push_back(ladder);
+    return report;
+}
+
+using Label = SqueezePicture::Label;
+
+// Every line is labelled at both ends and its bracket at both of its ends; no label runs out of
+// the picture, over another or off its place, and each is drawn where it is said to be.
+void expectEveryLineLabelled(const SqueezePicture& picture) {
+    const SqueezeReport& report = picture.report();
+    const QRectF whole(QPointF(0, 0), QSizeF(picture.pictureSize()));
+    const std::vector<Label>& labels = picture.labels();
+    std::size_t lines = 0;
+    for (const SqueezeLadder& ladder : report.ladders)
+        lines += ladder.rungs.size();
+    ASSERT_EQ(labels.size(), 4 * lines);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        EXPECT_TRUE(whole.contains(labels[i].rect)) << labels[i].text.toStdString();
+        for (std::size_t j = i + 1; j < labels.size(); ++j)
+            EXPECT_FALSE(labels[i].rect.intersects(labels[j].rect))
+                << labels[i].text.toStdString() << " and " << labels[j].text.toStdString();
+    }
+    // The labels of one rung: the line's two ends, then the bracket's.
+    for (std::size_t at = 0; at < labels.size(); at += 4) {
+        const Label& low = labels[at];
+        const Label& high = labels[at + 1];
+        SCOPED_TRACE(low.text.toStdString() + " " + std::to_string(low.rung));
+        EXPECT_EQ(low.place, Label::Place::LineEnd);
+        EXPECT_EQ(high.place, Label::Place::LineEnd);
+        EXPECT_EQ(labels[at + 2].place, Label::Place::BracketEnd);
+        EXPECT_EQ(labels[at + 3].place, Label::Place::BracketEnd);
+        EXPECT_LT(labels[at + 2].rect.right(), labels[at + 3].rect.left());
+        // Centred on the line's ends, the same length apart on every line of the ladder.
+        const Label& first = labels[at - 4 * low.rung];
+        EXPECT_NEAR(high.rect.center().x() - low.rect.center().x(),
+                    labels[at - 4 * low.rung + 1].rect.center().x() - first.rect.center().x(), 0.5);
+        // After the first line, the ends are the bracket before, in the report's words.
+        if (low.rung > 0) {
+            EXPECT_EQ(low.text, labels[at - 2].text);
+            EXPECT_EQ(high.text, labels[at - 1].text);
+        }
+    }
+    QImage image(picture.pictureSize(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    picture.paintPicture(painter, image.size());
+    painter.end();
+    for (const Label& label : labels) {
+        bool ink = false;
+        const QRect box = label.rect.toAlignedRect() & image.rect();
+        for (int y = box.top(); y <= box.bottom() && !ink; ++y)
+            for (int x = box.left(); x <= box.right() && !ink; ++x)
+                ink = qGray(image.pixel(x, y)) < 200;
+        EXPECT_TRUE(ink) << label.text.toStdString();
+    }
+}
+
+TEST_F(SqueezePictureTest, EveryLineIsLabelledAtBothEnds) {
+    estimate("2", "2");
+    SqueezePictureWindow* window = pictureAt(placeOfBlock(0));
+    ASSERT_NE(window, nullptr);
+    const std::vector<Label>& labels = window->picture->labels();
+    // The first line of each ladder is labelled with the stretch it is drawn on.
+    ASSERT_GE(labels.size(), 4u);
+    EXPECT_EQ(labels[0].text, "-3");
+    EXPECT_EQ(labels[1].text, "0");
+    expectEveryLineLabelled(*window->picture);
+
+    for (const char* bound : {"0.000000000001", "0.1"}) {
+        SCOPED_TRACE(bound);
+        trigger(&estimation, "clearing");
+        focus(estimation.boundField);
+        estimation.boundField->selectAll();
+        type(estimation.boundField, bound);
+        estimate("-10", "3");
+        ASSERT_EQ(pictureAt(placeOfBlock(0)), window);
+        expectEveryLineLabelled(*window->picture);
+    }
+    EXPECT_EQ(window->picture->report().ladders[0].rungs.size(), 3u);
+}
+
+// Labels of a hundred decimals and more: the picture grows to hold labels of about fifty
+// digits, and a longer number keeps its first and its last digits, where the steps differ.
+TEST_F(SqueezePictureTest, LongNumbersWidenThePictureAndKeepBothEnds) {
+    SqueezePicture picture(nullptr);
+    picture.setReport(deepReport());
+    expectEveryLineLabelled(picture);
+    double widest = 0;
+    for (const Label& label : picture.labels()) {
+        widest = std::max(widest, label.rect.width());
+        // The first bracket, 1 to 2, and the line drawn on it are short.
+        if (label.rung == 0 || (label.rung == 1 && label.place == Label::Place::LineEnd)) continue;
+        const std::string text = label.text.toStdString();
+        SCOPED_TRACE(text);
+        EXPECT_EQ(text.rfind("1.41421356", 0), 0u);
+        EXPECT_NE(text.find("…"), std::string::npos);
+    }
+    EXPECT_GT(widest, 300);
+    EXPECT_LE(widest, 360);
+    EXPECT_GT(picture.pictureSize().width(), 2 * widest);
+    // The last digits stand: K and J of the last step differ only there.
+    const Label& lastLow = picture.labels()[picture.labels().size() - 2];
+    const Label& lastHigh = picture.labels().back();
+    EXPECT_NE(lastLow.text, lastHigh.text);
+    EXPECT_TRUE(lastHigh.text.endsWith(QStringLiteral("12297025")));
+}
+
+// The window opens as large as its picture, up to what the screen has room for; only what is
+// beyond that scrolls. The first picture shown is a large one: a window's first showing would
+// otherwise hold it to two thirds of the screen.
+TEST_F(SqueezePictureTest, TheWindowFitsItsPictureUpToTheScreen) {
+    // Twelve steps of both signs: taller and wider than the room; the window takes all of it.
+    focus(estimation.boundField);
+    estimation.boundField->selectAll();
+    type(estimation.boundField, "0.0000000001");
+    estimate("2", "2");
+    SqueezePictureWindow* window = pictureAt(placeOfBlock(0));
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->picture->report().ladders[0].rungs.size(), 12u);
+    const QSize room = window->clientRoomOnScreen();
+    ASSERT_GT(window->picture->width(), room.width());
+    ASSERT_GT(window->picture->height(), room.height());
+    EXPECT_EQ(window->client()->size(), room);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(window->geometry()))
+        << window->geometry().x() << "," << window->geometry().y();
+    EXPECT_GT(window->scroll->horizontalScrollBar()->maximum(), 0);
+    EXPECT_GT(window->scroll->verticalScrollBar()->maximum(), 0);
+
+    // A short squeeze: the whole picture, without scroll bars.
+    trigger(&estimation, "clearing");
+    focus(estimation.boundField);
+    estimation.boundField->selectAll();
+    type(estimation.boundField, "0.1");
+    estimate("-10", "3");
+    ASSERT_EQ(pictureAt(placeOfBlock(0)), window);
+    ASSERT_LT(window->picture->width(), room.width());
+    ASSERT_LT(window->picture->height(), room.height());
+    // As the window appears: its scroll area lays out its bars.
+    QCoreApplication::processEvents();
+    EXPECT_GE(window->scroll->viewport()->width(), window->picture->width());
+    EXPECT_GE(window->scroll->viewport()->height(), window->picture->height());
+    EXPECT_FALSE(window->scroll->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(window->scroll->verticalScrollBar()->isVisible());
 }
 
 } // namespace

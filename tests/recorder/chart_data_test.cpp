@@ -151,22 +151,56 @@ TEST(ChartAxes, SpareATwentiethOfTheSpreadAtEitherEnd) {
     EXPECT_TRUE(std::isfinite(huge.from) && std::isfinite(huge.to));
 }
 
-TEST(ChartAxes, TicksAtRoundValuesOrDecades) {
-    const auto texts = [](const std::vector<AxisTick>& ticks) {
-        std::vector<std::string> all;
-        for (const AxisTick& tick : ticks)
-            all.push_back(tick.text);
-        return all;
+// Every tick of an axis is written alike: no axis mixes 1E18 with 1000000000.
+TEST(ChartAxes, TicksAtRoundValuesOrDecadesAllWrittenAlike) {
+    const struct {
+        const char* name;
+        Axis axis;
+        double pixels;
+        double spacing;
+        std::vector<std::string> labels;
+    } cases[] = {
+        {"halves with one place", {-0.3, 2.2, false}, 350, 0, {"0.0", "0.5", "1.0", "1.5", "2.0"}},
+        // 3 × 0.1 is 0.30000000000000004.
+        {"tenths", {0.05, 0.35, false}, 280, 0, {"0.1", "0.2", "0.3"}},
+        {"whole numbers", {-2.4, 5.4, false}, 400, 0, {"-2", "0", "2", "4"}},
+        {"up to a billion", {0, 1.05e9, false}, 300, 0, {"0", "500000000", "1000000000"}},
+        {"room for wide labels", {0, 1.05e9, false}, 300, 160, {"0", "1000000000"}},
+        {"past 1E15 all scientific", {0, 2.1e18, false}, 350, 0, {"0", "5E17", "1E18", "1.5E18", "2E18"}},
+        {"straddling 1E15", {0, 2.1e15, false}, 350, 0, {"0", "5E14", "1E15", "1.5E15", "2E15"}},
+        {"tiny values scientific", {-1e-6, 4.2e-5, false}, 500, 0, {"0", "1E-5", "2E-5", "3E-5", "4E-5"}},
+        {"small steps on a large value",
+         {1.00001, 1.00004, false},
+         280,
+         0,
+         {"1.00002", "1.00003", "1.00004"}},
+        {"decades written plainly", {0.8, 4.2, true}, 300, 0, {"10", "100", "1000", "10000"}},
+        {"decades below 0.001 as powers",
+         {-5.5, 2.5, true},
+         500,
+         0,
+         {"10⁻⁵", "10⁻⁴", "10⁻³", "10⁻²", "10⁻¹", "10⁰", "10¹", "10²"}},
+        {"twenty decades as powers",
+         {-0.5, 20.5, true},
+         300,
+         0,
+         {"10⁰", "10⁴", "10⁸", "10¹²", "10¹⁶", "10²⁰"}},
+        {"within two decades", {0.1, 1.1, true}, 300, 0, {"2", "5", "10"}},
+        {"within two decades, less room", {0.1, 1.1, true}, 120, 0, {"3", "10"}},
+        {"within two decades, large", {20.2, 21.2, true}, 300, 0, {"2E20", "5E20", "1E21"}},
     };
-    using Texts = std::vector<std::string>;
-    EXPECT_EQ(texts(axisTicks({-0.3, 2.2, false}, 350)), (Texts{"0", "0.5", "1", "1.5", "2"}));
-    // 3 × 0.1 is 0.30000000000000004, which the general number format writes as 0.3.
-    EXPECT_EQ(texts(axisTicks({0.05, 0.35, false}, 280)), (Texts{"0.1", "0.2", "0.3"}));
-    EXPECT_EQ(texts(axisTicks({-5.5, 2.5, true}, 500)),
-              (Texts{"1E-5", "0.0001", "0.001", "0.01", "0.1", "1", "10", "100"}));
-    EXPECT_EQ(texts(axisTicks({-0.5, 20.5, true}, 300)),
-              (Texts{"1", "10000", "100000000", "1000000000000", "1E16", "1E20"}));
-    EXPECT_EQ(texts(axisTicks({0.1, 1.1, true}, 300)), (Texts{"2", "5", "10"}));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> labels;
+        for (const AxisTick& tick : axisTicks(c.axis, c.pixels, c.spacing))
+            labels.push_back(tick.label());
+        EXPECT_EQ(labels, c.labels);
+    }
+    // A power of ten is "10" with its exponent apart, to be drawn raised.
+    const auto powers = axisTicks({-5.5, 2.5, true}, 500);
+    EXPECT_EQ(powers[0].text, "10");
+    EXPECT_EQ(powers[0].exponent, "-5");
+    EXPECT_EQ(axisTicks({0.8, 4.2, true}, 300)[0].exponent, "");
 }
 
 TEST(ChartMapping, PutsTheAxisEndsAtThePlotEdges) {

@@ -63,7 +63,7 @@ class ChartWindowTest : public ::testing::Test {
     static QColor colourAt(const ChartWindow& chart, ChartPoint point) {
         const QImage image = chart.pictureImage();
         const PlotMapping mapping = chart.view->mapping(image.size());
-        const QRect plot = ChartView::plotArea(image.size());
+        const QRect plot = chart.view->plotArea(image.size());
         const QPoint at(plot.left() + static_cast<int>(mapping.valueX(point.x)),
                         plot.top() + static_cast<int>(mapping.valueY(point.y)));
         return image.pixelColor(at);

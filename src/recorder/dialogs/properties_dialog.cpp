@@ -66,14 +66,14 @@ void PropertiesDialog::showProperties(const DocumentProperties& properties) {
 }
 
 void PropertiesDialog::onShow() {
-    if (const RecorderWindow* recorder = caller()) showProperties(recorder->document().properties);
+    if (const RecorderWindow* recorder = caller()) showProperties(recorder->shownProperties());
 }
 
 void PropertiesDialog::onOkClicked() {
     if (RecorderWindow* recorder = caller()) {
         // An empty title or intro becomes the recorder's name.
         const std::string defaultText = recorder->info().name;
-        DocumentProperties edited = recorder->document().properties;
+        DocumentProperties edited;
         edited.title = titleField->text().isEmpty() ? defaultText : titleField->text().toStdString();
         edited.intro =
             introField->toPlainText().isEmpty() ? defaultText : introField->toPlainText().toStdString();

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace vantrel {
@@ -45,8 +46,63 @@ TEST_F(PropertiesDialogTest, FirstOpeningShowsTheStartTexts) {
     EXPECT_EQ(dialog.caller(), &power);
     EXPECT_EQ(dialog.windowTitle(), "文件属性 - 乘方记录器 - Vantrel V1.2");
     EXPECT_EQ(fields(), QStringList({"乘方记录器", "", "", "乘方记录器 "}));
-    EXPECT_EQ(power.document().properties.title, "乘方记录器");
-    EXPECT_EQ(root.document().properties.title, "");
+    // Opening stores nothing; only 确定 does.
+    EXPECT_EQ(power.document().properties, DocumentProperties{});
+    EXPECT_EQ(root.document().properties, DocumentProperties{});
+}
+
+// 属性 is a step of the history only when its 确定 changes the stored properties: opening,
+// cancelling, closing and confirming what is stored leave the history as it was.
+TEST_F(PropertiesDialogTest, OnlyAConfirmedChangeIsAStepToUndo) {
+    enum class Ending { Ok, Cancel, Close };
+    const struct {
+        const char* name;
+        bool storedBefore; // 属性 confirmed once before, with the start texts
+        std::function<void(PropertiesDialog&)> edit;
+        Ending ending;
+        int steps;
+    } cases[] = {
+        {"cancelled", false, [](PropertiesDialog&) {}, Ending::Cancel, 0},
+        {"cancelled after editing", true, [](PropertiesDialog& d) { d.titleField->setText("新"); },
+         Ending::Cancel, 0},
+        {"closed", false, [](PropertiesDialog&) {}, Ending::Close, 0},
+        {"confirmed as stored", true, [](PropertiesDialog&) {}, Ending::Ok, 0},
+        {"confirmed empty, which is the defaults as stored", true,
+         [](PropertiesDialog& d) { d.titleField->clear(); }, Ending::Ok, 0},
+        {"confirmed with a new subject", true, [](PropertiesDialog& d) { d.subjectField->setText("幂"); },
+         Ending::Ok, 1},
+        // Storing the start texts for the first time changes what a save writes.
+        {"confirmed for the first time", false, [](PropertiesDialog&) {}, Ending::Ok, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        power.setProperties({});
+        power.setTitleLine("乘方记录器");
+        power.setIntroPanel("简介：乘方记录器 ");
+        if (c.storedBefore) {
+            trigger(&power, "propertyshowing");
+            click(dialog.okButton);
+        }
+        power.clearHistory();
+        const DocumentProperties before = power.document().properties;
+
+        trigger(&power, "propertyshowing");
+        ASSERT_TRUE(dialog.isVisible());
+        c.edit(dialog);
+        if (c.ending == Ending::Ok) click(dialog.okButton);
+        if (c.ending == Ending::Cancel) click(dialog.cancelButton);
+        if (c.ending == Ending::Close) dialog.close();
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(power.history().undoSteps(), c.steps);
+        if (c.steps == 0) {
+            EXPECT_EQ(power.document().properties, before);
+            continue;
+        }
+        EXPECT_EQ(power.history().undoName(), "属性");
+        power.undo();
+        EXPECT_EQ(power.document().properties, before);
+    }
+    EXPECT_TRUE(app.dialogs.shown.empty());
 }
 
 TEST_F(PropertiesDialogTest, ConfirmingEmptyFieldsGivesTheDefaults) {

@@ -132,34 +132,83 @@ TEST_F(SizeDialogTest, RowHeightSetsEveryRowAndItsPanel) {
 }
 
 TEST_F(SizeDialogTest, TableHeightSetsTheTableAndTheWindowAndCentresIt) {
-    const int width = power.outerWidth();
+    const QSize start(power.outerWidth(), power.outerHeight());
     power.move(0, 0);
     confirm(power, "settableheight", "300");
     EXPECT_EQ(power.grid->height(), 300);
     EXPECT_EQ(power.table().layout.height, 300);
-    EXPECT_EQ(power.outerHeight(), 410);
-    EXPECT_EQ(power.outerWidth(), width);
+    EXPECT_EQ(power.outerHeight(), start.height() + 86);
+    EXPECT_EQ(power.outerWidth(), start.width());
     EXPECT_EQ(power.sizeBar->text(1), "表格高度：300像素");
     EXPECT_LE((centreOf(power) - desktopCentre()).manhattanLength(), 2);
     EXPECT_EQ(root.table().layout.height, 214);
 
-    // The default height gives 324, not the 378 of the default format.
+    // The default height gives the window's size at the start back.
     confirm(power, "settableheight", "214");
-    EXPECT_EQ(power.outerHeight(), 324);
+    EXPECT_EQ(power.outerHeight(), start.height());
 }
 
 TEST_F(SizeDialogTest, TableWidthSetsTheTableAndTheWindowAndCentresIt) {
-    const int height = power.outerHeight();
+    const QSize start(power.outerWidth(), power.outerHeight());
     power.move(0, 0);
     confirm(power, "settablewidth", "600");
     EXPECT_EQ(power.grid->width(), 600);
-    EXPECT_EQ(power.outerWidth(), 642);
-    EXPECT_EQ(power.outerHeight(), height);
+    EXPECT_EQ(power.outerWidth(), start.width() + 122);
+    EXPECT_EQ(power.outerHeight(), start.height());
     EXPECT_EQ(power.sizeBar->text(2), "表格宽度：600像素");
     EXPECT_LE((centreOf(power) - desktopCentre()).manhattanLength(), 2);
     EXPECT_EQ(power.table().layout.columnWidths, (std::array<int, 4>{30, 120, 120, 180}));
     confirm(power, "settablewidth", "478");
-    EXPECT_EQ(power.outerWidth(), 520);
+    EXPECT_EQ(power.outerWidth(), start.width());
+}
+
+// Where the table ends and the status bars begin, in the client area: the room below the
+// table and to its right that the window has at the start.
+struct TableRoom {
+    int below; // from the table's bottom to the first status bar's top
+    int right; // from the table's right edge to the client area's
+    explicit TableRoom(const RecorderWindow& recorder)
+        : below(recorder.sizeBar->geometry().top() - recorder.grid->geometry().bottom() - 1),
+          right(recorder.client()->width() - recorder.grid->geometry().right() - 1) {}
+    bool operator==(const TableRoom&) const = default;
+};
+
+// Every table height and width the dialog takes, from 1 to 30000 pixels, in both recorders:
+// the window grows or shrinks by exactly what the table does, so the first status bar stands
+// where it stood below the table and never covers it.
+TEST_F(SizeDialogTest, TheWindowGrowsByExactlyWhatTheTableGrows) {
+    for (RecorderWindow* recorder : {&power, &root}) {
+        SCOPED_TRACE(recorder->windowTitle().toStdString());
+        const TableRoom room(*recorder);
+        EXPECT_GT(room.below, 0);
+        EXPECT_GT(room.right, 0);
+        const QSize start(recorder->outerWidth(), recorder->outerHeight());
+        const QSize client = recorder->client()->size();
+        for (const int height : {1, 2, 20, 213, 215, 320, 600, 1000, 4096, 30000, 214}) {
+            SCOPED_TRACE("height " + std::to_string(height));
+            confirm(*recorder, "settableheight", QString::number(height));
+            ASSERT_EQ(recorder->grid->height(), height);
+            EXPECT_EQ(TableRoom(*recorder), room);
+            EXPECT_EQ(recorder->sizeBar->geometry().top(),
+                      recorder->grid->geometry().bottom() + 1 + room.below);
+            EXPECT_EQ(recorder->introBar->geometry().bottom(), recorder->client()->height() - 1);
+            EXPECT_EQ(recorder->client()->height(), client.height() + height - 214);
+            EXPECT_EQ(recorder->outerHeight(), start.height() + height - 214);
+            EXPECT_EQ(recorder->outerWidth(), start.width());
+        }
+        for (const int width : {1, 2, 35, 120, 477, 479, 600, 1000, 4096, 30000, 478}) {
+            SCOPED_TRACE("width " + std::to_string(width));
+            confirm(*recorder, "settablewidth", QString::number(width));
+            ASSERT_EQ(recorder->grid->width(), width);
+            EXPECT_EQ(TableRoom(*recorder), room);
+            EXPECT_EQ(recorder->sizeBar->width(), recorder->client()->width());
+            EXPECT_EQ(recorder->client()->width(), client.width() + width - 478);
+            EXPECT_EQ(recorder->outerWidth(), start.width() + width - 478);
+            EXPECT_EQ(recorder->client()->height(), client.height());
+        }
+        EXPECT_EQ(QSize(recorder->outerWidth(), recorder->outerHeight()), start);
+    }
+    EXPECT_TRUE(app.dialogs.shown.empty());
 }
 
 TEST_F(SizeDialogTest, AConfirmedValueRestsTheDialogAndEmptiesFieldAndTag) {
@@ -197,6 +246,7 @@ TEST_F(SizeDialogTest, EnterInTheFieldDoesNothing) {
 }
 
 TEST_F(SizeDialogTest, TheLastOpenerGetsTheValueAsItsQuantity) {
+    const int rootHeight = root.outerHeight();
     trigger(&power, "setrowheight");
     enter(dialog.valueField, "300");
     trigger(&root, "settableheight");
@@ -204,7 +254,7 @@ TEST_F(SizeDialogTest, TheLastOpenerGetsTheValueAsItsQuantity) {
     click(dialog.okButton);
     EXPECT_TRUE(app.dialogs.shown.empty());
     EXPECT_EQ(root.table().layout.height, 300);
-    EXPECT_EQ(root.outerHeight(), 410);
+    EXPECT_EQ(root.outerHeight(), rootHeight + 86);
     EXPECT_EQ(root.sizeBar->text(1), "表格高度：300像素");
     EXPECT_EQ(power.table().layout.height, 214);
     EXPECT_EQ(power.table().layout.defaultRowHeight, 20);
