@@ -207,11 +207,15 @@ TEST_F(FileIo, AFailedWriteInPlacePutsTheOldBytesBack) {
 }
 
 // A folder that takes no new file holds a file that may be written: the save writes it in
-// place. Root may create files anywhere, so the save runs as an ordinary user.
+// place, its journal in the user's state folder. Root may create files anywhere, so the save
+// runs as an ordinary user.
 TEST_F(FileIo, AFileInAFolderThatCannotBeWrittenIsWrittenInPlace) {
     const uid_t user = ::getuid() == 0 ? 65534 : ::getuid();
     const std::string shut = path("shut");
+    const std::string state = path("state");
     fs::create_directories(shut);
+    fs::create_directories(state);
+    ASSERT_EQ(::chown(state.c_str(), user, user), 0);
     const std::string file = shut + "/f.txt";
     replaceFile(file, "old");
     ASSERT_EQ(::chown(file.c_str(), user, user), 0);
@@ -221,6 +225,7 @@ TEST_F(FileIo, AFileInAFolderThatCannotBeWrittenIsWrittenInPlace) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         if (::getuid() == 0 && (::setgid(user) != 0 || ::setuid(user) != 0)) ::_exit(3);
+        ::setenv("XDG_STATE_HOME", state.c_str(), 1);
         try {
             replaceFile(file, "new bytes");
         } catch (const FileError&) {
@@ -234,6 +239,8 @@ TEST_F(FileIo, AFileInAFolderThatCannotBeWrittenIsWrittenInPlace) {
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(testing::fileBytes(file), "new bytes");
     EXPECT_EQ(std::distance(fs::directory_iterator(shut), fs::directory_iterator()), 1);
+    // The journal went once the file was written.
+    EXPECT_EQ(std::distance(fs::directory_iterator(state + "/vantrel"), fs::directory_iterator()), 0);
     ::chmod(shut.c_str(), 0755);
 }
 
