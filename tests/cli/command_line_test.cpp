@@ -152,5 +152,45 @@ TEST_F(CommandLine, AnImportThatFailsWritesNoFile) {
     EXPECT_FALSE(fs::exists(path("bad.cfini")));
 }
 
+// Written over the file it reads, a command would lose that file: refused, the file as it was,
+// under whatever name the output reaches it.
+TEST_F(CommandLine, TheSameFileAsInputAndOutputIsRefused) {
+    const std::string record = path("ex.cfini");
+    fs::copy_file(fixture("example.cfini"), record);
+    const std::string before = testing::fileBytes(record);
+    fs::create_symlink("ex.cfini", path("link.cfini"));
+    fs::create_hard_link(record, path("hard.cfini"));
+    const struct {
+        std::vector<std::string> arguments;
+        std::string output;
+    } cases[] = {
+        {{"export", record, "-o", record}, record},
+        {{"export", record, "-o", path("link.cfini")}, path("link.cfini")},
+        {{"export", path("hard.cfini"), "-o", record}, record},
+        {{"import", record, "-o", record}, record},
+        {{"import", path("link.cfini"), "-o", path("hard.cfini")}, path("hard.cfini")},
+    };
+    for (const auto& c : cases) {
+        const Outcome result = run(c.arguments);
+        EXPECT_EQ(result.status, 2) << c.arguments[0] << " -o " << c.output;
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err,
+                  "输入文件和输出文件是同一个文件 / the input and the output are the same file: " + c.output +
+                      ".\n");
+        EXPECT_EQ(testing::fileBytes(record), before);
+    }
+    EXPECT_TRUE(fs::is_symlink(path("link.cfini")));
+    EXPECT_EQ(fs::hard_link_count(record), 2u);
+}
+
+TEST(CommandLineStatus, QuotedArgumentsAreShownShortAndPrintable) {
+    const Outcome result = run({"calc", "sqrt", "1\x1b[2J" + std::string(100, '9')});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err, "'1\\x1B[2J" + std::string(59, '9') + "…' is not a valid floating point value.\n");
+    const Outcome unknown = run({"calc\n"});
+    EXPECT_EQ(unknown.err.substr(0, unknown.err.find('\n')),
+              "vantrel-cli: 未知的命令 / unknown command: calc\\x0A");
+}
+
 } // namespace
 } // namespace vantrel
