@@ -39,37 +39,36 @@ int FileDescriptor::close() {
     return result == 0 ? 0 : errno;
 }
 
-int writeAll(int fd, std::string_view bytes) {
-    const char* data = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, std::min(left, kLargestCall));
+namespace {
+
+// Hands all of `bytes` to `write(data, size, done)`, a write or pwrite of the system's, until
+// it took them all; the error number of the first failure, or 0. A write that takes nothing
+// is a full disk.
+template <typename Write> int writeEvery(std::string_view bytes, Write write) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = write(bytes.data() + done, std::min(bytes.size() - done, kLargestCall), done);
         if (written < 0) {
             if (errno == EINTR) continue;
             return errno;
         }
         if (written == 0) return ENOSPC;
-        data += written;
-        left -= static_cast<std::size_t>(written);
+        done += static_cast<std::size_t>(written);
     }
     return 0;
 }
 
+} // namespace
+
+int writeAll(int fd, std::string_view bytes) {
+    return writeEvery(
+        bytes, [fd](const char* data, std::size_t size, std::size_t) { return ::write(fd, data, size); });
+}
+
 int writeAllAt(int fd, std::string_view bytes, std::uint64_t offset) {
-    const char* data = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::pwrite(fd, data, std::min(left, kLargestCall), static_cast<off_t>(offset));
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        if (written == 0) return ENOSPC;
-        data += written;
-        offset += static_cast<std::uint64_t>(written);
-        left -= static_cast<std::size_t>(written);
-    }
-    return 0;
+    return writeEvery(bytes, [fd, offset](const char* data, std::size_t size, std::size_t done) {
+        return ::pwrite(fd, data, size, static_cast<off_t>(offset + done));
+    });
 }
 
 int readAllAt(int fd, char* into, std::size_t size, std::uint64_t offset) {

@@ -1,6 +1,7 @@
 #include "common/file_io.h"
 #include "run_cli.h"
 #include "support/file_bytes.h"
+#include "support/killed_save.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -190,6 +191,26 @@ TEST(CommandLineStatus, QuotedArgumentsAreShownShortAndPrintable) {
     const Outcome unknown = run({"calc\n"});
     EXPECT_EQ(unknown.err.substr(0, unknown.err.find('\n')),
               "vantrel-cli: 未知的命令 / unknown command: calc\\x0A");
+}
+
+// A record file torn by a save killed while it rewrote the file in place is completed before
+// export reads it: its rows are never half old and half new.
+TEST_F(CommandLine, ExportCompletesASaveThatAKillCutShort) {
+    const std::string record = path("torn.cfini");
+    auto rows = [](const char* operand) {
+        std::string bytes = "[main]\r\nRowCount=60001\r\n";
+        for (int row = 1; row <= 60000; ++row)
+            bytes += "[" + std::to_string(row) + "]\r\n1=" + operand + "\r\n2=2\r\n3=\r\n";
+        return bytes;
+    };
+    replaceFile(record, rows("1"));
+    fs::create_hard_link(record, path("link.cfini"));
+    ASSERT_TRUE(testing::saveKilledAt(record, rows("22"), 750));
+    const Outcome exported = run({"export", path("link.cfini")});
+    EXPECT_EQ(exported.status, 0) << exported.err;
+    EXPECT_EQ(std::count(exported.out.begin(), exported.out.end(), '\n'), 60001);
+    EXPECT_EQ(exported.out.find("\r\n1,2,"), std::string::npos);
+    EXPECT_TRUE(exported.out.ends_with("\r\n22,2,\r\n"));
 }
 
 } // namespace

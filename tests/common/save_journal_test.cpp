@@ -4,6 +4,7 @@
 #include "common/progress.h"
 #include "common/save_journal.h"
 #include "common/temporary_files.h"
+#include "support/killed_save.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -21,6 +22,9 @@ namespace vantrel {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::inChild;
+using testing::KillAt;
+using testing::saveKilledAt;
 
 // Rows as a record file might hold them, numbered so that a file torn between two saves
 // shows it.
@@ -55,18 +59,6 @@ State stateOf(const std::string& bytes) {
     return State::Torn;
 }
 
-// Kills the process once the save has come `at` thousandths of the way.
-class KillAt final : public Progress {
-  public:
-    explicit KillAt(std::uint64_t at) : at_(at) {}
-    void reach(std::uint64_t done, std::uint64_t total) override {
-        if (total != 0 && done * 1000 / total >= at_) ::raise(SIGKILL);
-    }
-
-  private:
-    std::uint64_t at_;
-};
-
 // Cancels the save once it has come `at` thousandths of the way.
 class CancelAt final : public Progress {
   public:
@@ -78,31 +70,6 @@ class CancelAt final : public Progress {
   private:
     std::uint64_t at_;
 };
-
-// Runs `work` in a child process; its exit status, or 128 + the signal that ended it.
-template <typename Work> int inChild(Work work) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        work();
-        ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
-}
-
-// Saves `bytes` over `path` in a child that is killed `at` thousandths of the way; true when
-// the kill came before the save ended.
-bool saveKilledAt(const std::string& path, const std::string& bytes, std::uint64_t at) {
-    return inChild([&] {
-               KillAt kill(at);
-               try {
-                   replaceFile(path, bytes, kill);
-               } catch (...) {
-                   ::_exit(2);
-               }
-           }) == 128 + SIGKILL;
-}
 
 class SaveJournals : public ::testing::Test {
   protected:
@@ -364,6 +331,28 @@ TEST_F(SaveJournals, AFullDiskDuringTheRewritePutsTheOldBytesBack) {
     EXPECT_TRUE(journals(state / "vantrel").empty());
     EXPECT_TRUE(temporaries(state / "vantrel").empty());
     ::chmod(disk.c_str(), 0755);
+}
+
+// A file named as a journal that is none, or a journal cut short, completes nothing: the open
+// is refused, naming the journal, rather than a torn file read as whole.
+TEST_F(SaveJournals, ADamagedJournalIsReportedAndNotApplied) {
+    makeLinkedFile();
+    ASSERT_TRUE(saveKilledAt(path("a"), kNew, 750));
+    const std::string journal = (folder / journals(folder).at(0)).string();
+    const std::string torn = rawBytes(path("a"));
+    for (const bool cut : {true, false}) {
+        if (cut)
+            fs::resize_file(journal, fs::file_size(journal) - 1);
+        else
+            std::ofstream(journal, std::ios::trunc) << "my notes";
+        try {
+            readFile(path("a"), UINT64_MAX);
+            ADD_FAILURE() << "read a torn file";
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.reason(), "Damaged save journal " + journal);
+        }
+        EXPECT_EQ(rawBytes(path("a")), torn);
+    }
 }
 
 } // namespace
