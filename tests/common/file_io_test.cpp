@@ -196,9 +196,10 @@ TEST_F(FileIo, AHardLinkedFileIsWrittenInPlaceAndKeepsItsLinks) {
     EXPECT_EQ(entries(), 2u);
 }
 
-// A write that fails midway in place: the file size limit cuts it short, and the old bytes
-// are put back.
-TEST_F(FileIo, AFailedWriteInPlacePutsTheOldBytesBack) {
+// A write in place that fails midway: the file size limit cuts the journal short, before the
+// file is touched, and the journal goes. (save_journal_test fails the rewrite of the file
+// itself, on a full disk.)
+TEST_F(FileIo, AFailedWriteInPlaceLeavesTheOldBytes) {
     replaceFile(path("a"), "old contents");
     fs::create_hard_link(path("a"), path("b"));
     expectWriteCutShort(path("a"));
