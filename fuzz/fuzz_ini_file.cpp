@@ -79,8 +79,9 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     const IniFile written(updated);
 
     // The update in pieces gives the same bytes, the old file's pieces ending wherever the
-    // input's first byte says.
-    const std::size_t piece = size == 0 ? 1 : 1 + data[0] % 64;
+    // input's first byte says. At least a 64th of the input a piece: each short read scans
+    // again the section it ends in, and so many reads would spend the time on that alone.
+    const std::size_t piece = std::max<std::size_t>(size == 0 ? 1 : 1 + data[0] % 64, size / 64);
     std::size_t at = 0;
     std::string inPieces;
     MainAndFirstRow sections(mainEntries, rowEntries);

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing and running Vantrel need.
 # Quiet and quick when everything is already present.
+# With --fuzz, also clang and its libFuzzer and sanitizer runtimes, which the fuzz preset
+# needs (see fuzz/CMakeLists.txt); CI does not build it, so it does not install them.
 set -euo pipefail
 
 packages=(
@@ -12,6 +14,9 @@ packages=(
   desktop-file-utils dpkg-dev fakeroot lintian appstream
   clang-format-14 git
 )
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -3,6 +3,7 @@
 #include "cli/commands.h"
 #include "common/failure.h"
 #include "common/file_io.h"
+#include "common/shown_text.h"
 #include "estimation/results_file.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <map>
 #include <new>
 #include <ostream>
+#include <sys/stat.h>
 
 namespace vantrel {
 namespace {
@@ -103,7 +105,7 @@ Parsed parse(std::vector<std::string>::const_iterator begin, std::vector<std::st
             continue;
         }
         if (options && argument.starts_with("--"))
-            throw UsageError("未知的选项 / unknown option: " + argument);
+            throw UsageError("未知的选项 / unknown option: " + shownInput(argument));
         parsed.operands.push_back(argument);
     }
     return parsed;
@@ -114,15 +116,18 @@ RecorderKind kindOption(const Parsed& parsed, const std::string& fileName) {
     if (kind == parsed.values.end()) return kindOfFileName(fileName);
     if (kind->second == "power") return RecorderKind::Power;
     if (kind->second == "root") return RecorderKind::Root;
-    throw UsageError("--kind 只能是 power 或 root / --kind is power or root: " + kind->second);
+    throw UsageError("--kind 只能是 power 或 root / --kind is power or root: " + shownInput(kind->second));
 }
 
-void writeOutput(const std::string& path, const std::string& bytes) {
-    try {
-        replaceFile(path, bytes);
-    } catch (const FileError& error) {
-        throw Failure("Cannot create file \"" + path + "\". " + error.reason());
-    }
+// Refuses to write a file over the file a command reads, which would be lost before it was
+// read: the same file under any name, through links too.
+void refuseSameFile(const std::string& input, const std::string& output) {
+    struct stat in {
+    }, out{};
+    if (::stat(input.c_str(), &in) != 0 || ::stat(output.c_str(), &out) != 0) return;
+    if (in.st_dev == out.st_dev && in.st_ino == out.st_ino)
+        throw Failure("输入文件和输出文件是同一个文件 / the input and the output are the same file: " +
+                      printableText(output));
 }
 
 void run(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out) {
@@ -148,21 +153,23 @@ void run(const std::vector<std::string>& arguments, std::istream& in, std::ostre
         const Parsed parsed = parse(rest, arguments.end(), {"-o", "--kind"}, false);
         if (parsed.operands.size() != 1)
             throw UsageError("export 需要一个记录文件 / export needs one record file");
-        const std::string csv = exportRecordFile(parsed.operands[0], kindOption(parsed, parsed.operands[0]));
         const auto output = parsed.values.find("-o");
+        if (output != parsed.values.end()) refuseSameFile(parsed.operands[0], output->second);
+        const std::string csv = exportRecordFile(parsed.operands[0], kindOption(parsed, parsed.operands[0]));
         if (output == parsed.values.end() || output->second == "-")
             out << csv;
         else
-            writeOutput(output->second, csv);
+            createFile(output->second, csv);
     } else if (command == "import") {
         const Parsed parsed = parse(rest, arguments.end(), {"-o", "--kind"}, false);
         const auto output = parsed.values.find("-o");
         if (parsed.operands.size() != 1 || output == parsed.values.end())
             throw UsageError(
                 "import 需要一个 CSV 文件和 -o 记录文件 / import needs one CSV file and -o FILE");
+        refuseSameFile(parsed.operands[0], output->second);
         importCsvFile(parsed.operands[0], output->second, kindOption(parsed, output->second), in, out);
     } else {
-        throw UsageError("未知的命令 / unknown command: " + command);
+        throw UsageError("未知的命令 / unknown command: " + shownInput(command));
     }
 }
 
@@ -176,7 +183,9 @@ int runCommandLine(const std::vector<std::string>& arguments, std::istream& in, 
                    std::ostream& err) {
     try {
         run(arguments, in, out);
-        out.flush();
+        // A stream over a descriptor throws with the system's reason itself (see
+        // cli/standard_streams.h); any other says only that it failed.
+        if (!out.flush()) throw Failure("Unable to write to standard output");
         return kExitSuccess;
     } catch (const UsageError& usage) {
         err << "vantrel-cli: " << usage.what() << '\n' << kUsage;

@@ -4,6 +4,7 @@
 #include "common/failure.h"
 #include "common/file_io.h"
 #include "common/number_text.h"
+#include "common/shown_text.h"
 #include "estimation/error_bound.h"
 #include "estimation/squeeze_estimation.h"
 #include "recorder/record_file.h"
@@ -50,7 +51,7 @@ std::string calculate(const std::vector<std::string>& operands) {
     const auto found = std::find_if(std::begin(kCalculations), std::end(kCalculations),
                                     [&](const Calculation& c) { return operands[0] == c.name; });
     if (found == std::end(kCalculations))
-        throw UsageError("未知的计算 / unknown computation: " + operands[0]);
+        throw UsageError("未知的计算 / unknown computation: " + shownInput(operands[0]));
     if (static_cast<int>(operands.size()) != found->operands + 1)
         throw UsageError(
             std::string("calc ") + found->name +

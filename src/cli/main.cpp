@@ -1,10 +1,10 @@
 // vantrel-cli: see cli/command_line.h.
 #include "cli/command_line.h"
-
-#include <iostream>
+#include "cli/standard_streams.h"
 
 int main(int argc, char* argv[]) {
-    std::ios::sync_with_stdio(false);
+    vantrel::takeClosedStandardDescriptors();
+    vantrel::StandardStreams streams;
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    return vantrel::runCommandLine(arguments, std::cout, std::cerr);
+    return streams.finish(vantrel::runCommandLine(arguments, streams.out(), streams.err()));
 }

@@ -1,7 +1,11 @@
 #include "common/file_io.h"
 
 #include "common/failure.h"
+#include "common/file_descriptor.h"
 #include "common/huge_pages.h"
+#include "common/save_journal.h"
+#include "common/shown_text.h"
+#include "common/temporary_files.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -10,36 +14,14 @@
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
+#include <optional>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
 namespace vantrel {
 namespace {
-
-std::string systemReason(int error) {
-    return std::strerror(error);
-}
-
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-    // Closes now, so that a failing close can be reported.
-    int close() {
-        const int result = ::close(fd_);
-        fd_ = -1;
-        return result;
-    }
-
-  private:
-    int fd_;
-};
 
 // What a path names instead of a regular file, as the reason a file operation gives.
 std::string notAFile(mode_t mode) {
@@ -56,39 +38,17 @@ mode_t newFileMode() {
     return 0666 & ~mask;
 }
 
-std::string folderOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 // Large files are read and written in pieces of this size, each reported as progress.
 constexpr std::size_t kPiece = 16u << 20;
-
-// Writes all of `bytes` at the file's current offset; the error number of the first failure,
-// or 0. A write that takes nothing is a full disk.
-int writeAll(int fd, std::string_view bytes) {
-    const char* data = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, std::min(left, kPiece));
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        if (written == 0) return ENOSPC;
-        data += written;
-        left -= static_cast<std::size_t>(written);
-    }
-    return 0;
-}
 
 // Writes the pieces handed to it on a thread of its own, so that a save makes the next piece
 // of a large file while this one goes to the system: on a machine with two cores or more,
 // the copy into the system's cache costs no time of the save's own.
 class BackgroundWriter {
   public:
-    explicit BackgroundWriter(int fd) : fd_(fd), thread_([this] { writePieces(); }) {}
+    // Writes at the file's current offset, which is `start`.
+    explicit BackgroundWriter(int fd, off_t start = 0)
+        : fd_(fd), written_(start), thread_([this] { writePieces(); }) {}
     ~BackgroundWriter() {
         {
             std::lock_guard lock(mutex_);
@@ -148,7 +108,7 @@ class BackgroundWriter {
 
     const int fd_;
     // Bytes written so far, by the thread.
-    off_t written_ = 0;
+    off_t written_;
     std::string filling_;
     // Written by the thread while busy_.
     std::string writing_;
@@ -178,69 +138,167 @@ std::string followLinks(const std::string& path) {
     throw FileError(path, systemReason(ELOOP));
 }
 
-// Replaces the file through a temporary file in its folder, renamed over it. Returns false,
-// leaving everything as it was, when the folder does not let a file be created.
-bool replaceThroughTemporary(const std::string& path, const std::string& target, const struct stat* existing,
-                             const FileContents& contents) {
-    std::string temporary = folderOf(target) + "/.vantrel-XXXXXX";
-    FileDescriptor file(::mkstemp(temporary.data()));
-    if (file.get() < 0) {
-        if (existing && (errno == EACCES || errno == EPERM || errno == EROFS)) return false;
-        throw FileError(path, systemReason(errno));
-    }
+// Hands the pieces of `contents` to `writer`, counting them: a save of more than `limit`
+// bytes is refused with FileTooLarge before its file is touched. Returns the bytes written.
+std::uint64_t writeContents(const std::string& path, BackgroundWriter& writer, const FileContents& contents,
+                            std::uint64_t limit) {
     auto fail = [&](int error) { throw FileError(path, systemReason(error)); };
-    try {
-        {
-            BackgroundWriter writer(file.get());
-            contents([&](std::string_view piece) {
-                if (const int error = writer.write(piece)) fail(error);
-            });
-            if (const int error = writer.finish()) fail(error);
-        }
-        if (::fchmod(file.get(), existing ? existing->st_mode & 07777 : newFileMode()) != 0) fail(errno);
-        // The owner stays where the process may keep it; elsewhere the file becomes the
-        // saver's, as any new file would.
-        if (existing && ::fchown(file.get(), existing->st_uid, existing->st_gid) != 0 && errno != EPERM)
-            fail(errno);
-        if (::fsync(file.get()) != 0) fail(errno);
-        if (file.close() != 0) fail(errno);
-        if (::rename(temporary.c_str(), target.c_str()) != 0) fail(errno);
-    } catch (...) {
-        // Failed, cancelled or refused by whatever made the contents: the file itself was
-        // never touched.
-        ::unlink(temporary.c_str());
-        throw;
-    }
-    return true;
+    std::uint64_t size = 0;
+    contents([&](std::string_view piece) {
+        size += piece.size();
+        if (size > limit) throw FileTooLarge(path, size, limit);
+        if (const int error = writer.write(piece)) fail(error);
+    });
+    if (const int error = writer.finish()) fail(error);
+    return size;
 }
 
-// Rewrites the file where it is, for a file whose other names must keep seeing it or whose
-// folder takes no new file. On failure the old bytes go back.
-void replaceInPlace(const std::string& path, const std::string& target, const struct stat& existing,
-                    std::string_view bytes) {
-    const std::string old = readFile(target, static_cast<std::uint64_t>(existing.st_size));
-    FileDescriptor file(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
-    if (file.get() < 0) throw FileError(path, systemReason(errno));
-    struct stat opened {};
-    if (::fstat(file.get(), &opened) != 0) throw FileError(path, systemReason(errno));
-    // Another file put in its place meanwhile is not this save's to write.
-    if (opened.st_dev != existing.st_dev || opened.st_ino != existing.st_ino || !S_ISREG(opened.st_mode))
-        throw FileError(path, systemReason(EAGAIN));
-    auto rewrite = [&](std::string_view contents) {
-        if (::lseek(file.get(), 0, SEEK_SET) != 0) return errno;
-        if (const int error = writeAll(file.get(), contents)) return error;
-        if (::ftruncate(file.get(), static_cast<off_t>(contents.size())) != 0) return errno;
-        return ::fsync(file.get()) == 0 ? 0 : errno;
-    };
-    if (const int error = rewrite(bytes)) {
-        rewrite(old);
-        throw FileError(path, systemReason(error));
+// Puts the old bytes back into a file that was partly rewritten; 0 or the error number.
+int putBack(int fd, std::string_view old) {
+    if (const int error = writeAllAt(fd, old, 0)) return error;
+    if (::ftruncate(fd, static_cast<off_t>(old.size())) != 0) return errno;
+    return ::fsync(fd) == 0 ? 0 : errno;
+}
+
+// A save decided on before its contents are made: through a temporary file renamed over the
+// file, or, where that cannot work, in place through a journal.
+class PlannedSave {
+  public:
+    // Follows links, completes a save that a kill cut short, removes the temporary files of
+    // killed saves from the folder, and makes this save's temporary file where it can.
+    explicit PlannedSave(const std::string& path);
+    // Removes the temporary file of a save that failed, was cancelled or never wrote: the
+    // file itself was never touched.
+    ~PlannedSave();
+    PlannedSave(const PlannedSave&) = delete;
+    PlannedSave& operator=(const PlannedSave&) = delete;
+
+    bool inPlace() const { return inPlace_; }
+    // Writes the contents; `copying` hears how far an in-place rewrite of the file has come.
+    void write(const FileContents& contents, std::uint64_t limit, Progress& copying);
+
+  private:
+    void writeThroughTemporary(const FileContents& contents, std::uint64_t limit);
+    void writeInPlace(const FileContents& contents, std::uint64_t limit, Progress& copying);
+
+    std::string path_;
+    std::string target_;
+    std::optional<struct stat> existing_;
+    TemporaryFile temporary_;
+    bool inPlace_ = false;
+    bool renamed_ = false;
+};
+
+PlannedSave::~PlannedSave() {
+    if (!temporary_.path.empty() && !renamed_) ::unlink(temporary_.path.c_str());
+}
+
+PlannedSave::PlannedSave(const std::string& path) : path_(path), target_(followLinks(path)) {
+    completeInterruptedSave(path, target_);
+    struct stat existing {};
+    if (::lstat(target_.c_str(), &existing) == 0) {
+        if (!S_ISREG(existing.st_mode)) throw FileError(path, notAFile(existing.st_mode));
+        // A read-only file stays as it is, even where the folder would allow replacing it
+        // (and even for root, who could write it anyway).
+        if (::access(target_.c_str(), W_OK) != 0 || (existing.st_mode & 0222) == 0)
+            throw FileError(path, systemReason(EACCES));
+        existing_ = existing;
+    } else if (errno != ENOENT) {
+        throw FileError(path, systemReason(errno));
     }
+    const std::string folder = folderOf(target_);
+    removeStaleTemporaryFiles(folder);
+    // Other hard links would go on showing the old file after a rename.
+    if (existing_ && existing_->st_nlink > 1) {
+        inPlace_ = true;
+        return;
+    }
+    if (const int error = createTemporaryFile(folder, nameOf(target_), temporary_)) {
+        if (!existing_ || (error != EACCES && error != EPERM && error != EROFS))
+            throw FileError(path, systemReason(error));
+        // A folder that takes no new file may still hold a file that can be written.
+        inPlace_ = true;
+    }
+}
+
+void PlannedSave::write(const FileContents& contents, std::uint64_t limit, Progress& copying) {
+    if (inPlace_)
+        writeInPlace(contents, limit, copying);
+    else
+        writeThroughTemporary(contents, limit);
+}
+
+void PlannedSave::writeThroughTemporary(const FileContents& contents, std::uint64_t limit) {
+    auto fail = [&](int error) { throw FileError(path_, systemReason(error)); };
+    const int fd = temporary_.file.get();
+    {
+        BackgroundWriter writer(fd);
+        writeContents(path_, writer, contents, limit);
+    }
+    if (::fchmod(fd, existing_ ? existing_->st_mode & 07777 : newFileMode()) != 0) fail(errno);
+    // The owner stays where the process may keep it; elsewhere the file becomes the saver's,
+    // as any new file would.
+    if (existing_ && ::fchown(fd, existing_->st_uid, existing_->st_gid) != 0 && errno != EPERM) fail(errno);
+    if (::fsync(fd) != 0) fail(errno);
+    if (const int error = temporary_.file.close()) fail(error);
+    if (::rename(temporary_.path.c_str(), target_.c_str()) != 0) fail(errno);
+    renamed_ = true;
+}
+
+void PlannedSave::writeInPlace(const FileContents& contents, std::uint64_t limit, Progress& copying) {
+    auto fail = [&](int error) { throw FileError(path_, systemReason(error)); };
+    FileDescriptor file(::open(target_.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+    if (!file.isOpen()) fail(errno);
+    struct stat opened {};
+    if (::fstat(file.get(), &opened) != 0) fail(errno);
+    // Another file put in its place meanwhile is not this save's to write.
+    if (opened.st_dev != existing_->st_dev || opened.st_ino != existing_->st_ino || !S_ISREG(opened.st_mode))
+        fail(EAGAIN);
+    // Held until the save ends, so that no other save of the program's, and no completion
+    // of this one by another process, writes the file meanwhile.
+    if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0) fail(errno == EWOULDBLOCK ? EBUSY : errno);
+    // The old bytes, to put back should the rewrite fail where it can be caught.
+    std::string old(static_cast<std::size_t>(opened.st_size), '\0');
+    if (const int error = readAllAt(file.get(), old.data(), old.size(), 0)) fail(error);
+
+    SaveJournal journal(path_, target_, file.get());
+    std::uint64_t size = 0;
+    {
+        BackgroundWriter writer(journal.contentsFd(), static_cast<off_t>(journal.contentsStart()));
+        size = writeContents(path_, writer, contents, limit);
+    }
+    if (const int error = journal.commit(size)) fail(error);
+    int error = 0;
+    try {
+        error = journal.copyInto(file.get(), copying);
+    } catch (...) {
+        if (putBack(file.get(), old) == 0) journal.remove();
+        throw;
+    }
+    if (error != 0) {
+        // Undone, the journal goes; where even that fails, it stays, and the next open
+        // completes the save rather than read a torn file.
+        if (putBack(file.get(), old) == 0) journal.remove();
+        fail(error);
+    }
+    journal.remove();
+}
+
+// The contents of `bytes`, in pieces, each reported to `progress`.
+FileContents piecesOf(std::string_view bytes, Progress& progress) {
+    return [bytes, &progress](const std::function<void(std::string_view)>& write) {
+        for (std::size_t at = 0; at < bytes.size(); at += kPiece) {
+            write(bytes.substr(at, kPiece));
+            progress.reach(std::min(bytes.size(), at + kPiece), bytes.size());
+        }
+    };
 }
 
 } // namespace
 
 FileReader::FileReader(const std::string& path, std::uint64_t limit) : path_(path), limit_(limit) {
+    // A file that a killed save left torn is made whole before anything of it is read.
+    completeInterruptedSave(path, followLinks(path));
     // What the path names is looked at before it is opened: opening a named pipe waits for a
     // writer, and opening a device can have effects of its own.
     struct stat info {};
@@ -314,44 +372,33 @@ std::string readFile(const std::string& path, std::uint64_t limit, Progress& pro
     return contents;
 }
 
-void replaceFile(const std::string& path, const FileContents& contents) {
-    const std::string target = followLinks(path);
-    struct stat existing {};
-    if (::lstat(target.c_str(), &existing) != 0) {
-        if (errno != ENOENT) throw FileError(path, systemReason(errno));
-        replaceThroughTemporary(path, target, nullptr, contents);
-        return;
-    }
-    if (!S_ISREG(existing.st_mode)) throw FileError(path, notAFile(existing.st_mode));
-    // A read-only file stays as it is, even where the folder would allow replacing it (and
-    // even for root, who could write it anyway).
-    if (::access(target.c_str(), W_OK) != 0 || (existing.st_mode & 0222) == 0)
-        throw FileError(path, systemReason(EACCES));
-    // Other hard links would go on showing the old file after a rename.
-    if (existing.st_nlink > 1 || !replaceThroughTemporary(path, target, &existing, contents)) {
-        // Gathered whole before the file is touched, so that a cancel or a failure while the
-        // contents are made leaves it as it was.
-        std::string bytes;
-        contents([&](std::string_view piece) { bytes += piece; });
-        replaceInPlace(path, target, existing, bytes);
-    }
+void replaceFile(const std::string& path, const FileContents& contents, std::uint64_t limit) {
+    PlannedSave(path).write(contents, limit, noProgress());
 }
 
 void replaceFile(const std::string& path, std::string_view bytes, Progress& progress) {
-    replaceFile(path, [&](const std::function<void(std::string_view)>& write) {
-        for (std::size_t at = 0; at < bytes.size(); at += kPiece) {
-            write(bytes.substr(at, kPiece));
-            progress.reach(std::min(bytes.size(), at + kPiece), bytes.size());
-        }
-    });
+    PlannedSave save(path);
+    if (!save.inPlace()) return save.write(piecesOf(bytes, progress), kNoSizeLimit, noProgress());
+    // In place, the journal is written first and then the file.
+    ProgressStage journal(progress, 0.0, 0.5);
+    ProgressStage file(progress, 0.5, 1.0);
+    save.write(piecesOf(bytes, journal), kNoSizeLimit, file);
 }
 
 void createFile(const std::string& path, std::string_view bytes, Progress& progress) {
     try {
         replaceFile(path, bytes, progress);
     } catch (const FileError& error) {
-        throw Failure("Cannot create file \"" + path + "\". " + error.reason());
+        throw Failure(cannotCreateFile(path, error.reason()));
     }
+}
+
+std::string cannotOpenFile(const std::string& path, const std::string& reason) {
+    return "Cannot open file \"" + printableText(path) + "\". " + reason;
+}
+
+std::string cannotCreateFile(const std::string& path, const std::string& reason) {
+    return "Cannot create file \"" + printableText(path) + "\". " + reason;
 }
 
 } // namespace vantrel

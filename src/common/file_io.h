@@ -42,7 +42,7 @@ class FileTooLarge : public std::runtime_error {
 };
 
 // A regular file read piece by piece, for a file too large to hold twice: opened with the
-// checks readFile makes.
+// checks readFile makes, once a save of it that a kill cut short is completed.
 class FileReader {
   public:
     // Throws FileTooLarge for a file of more than `limit` bytes and FileError when it cannot be
@@ -69,31 +69,44 @@ class FileReader {
     std::uint64_t read_ = 0;
 };
 
-// Reads the whole regular file at `path` (its bytes, as the system names it). Throws
+// Reads the whole regular file at `path` (its bytes, as the system names it), after
+// completing a save of it that a kill cut short (see common/save_journal.h). Throws
 // FileTooLarge for a file of more than `limit` bytes and FileError when it cannot be opened
 // or read or is no regular file. Reports the bytes read to `progress`, which may cancel.
 std::string readFile(const std::string& path, std::uint64_t limit, Progress& progress = noProgress());
 
+// No limit on the size of what a save writes.
+inline constexpr std::uint64_t kNoSizeLimit = UINT64_MAX;
+
 // Makes `bytes` the contents of the file at `path`. A symbolic link is followed to the file
 // it names, which keeps its place, permissions and, where the process may, its owner. The
-// file is replaced all at once through a temporary file in its own folder; where that cannot
-// work (the file has other hard links, or its folder cannot be written) it is written in
-// place, every write checked, and on failure its old bytes are put back. Throws FileError,
-// the file as it was, on any failure, and for anything but a regular file. Reports the bytes
-// written to `progress`; a cancelled save leaves the file as it was.
+// file is replaced all at once through a temporary file in its own folder (see
+// common/temporary_files.h); where that cannot work (the file has other hard links, or its
+// folder cannot be written) it is rewritten in place through a journal (see
+// common/save_journal.h), every write checked, and on failure its old bytes are put back.
+// Throws FileError, the file as it was, on any failure, and for anything but a regular file.
+// Reports the bytes written to `progress`; a cancelled save leaves the file as it was.
+//
+// Before anything else, a save that a kill cut short is completed, and the temporary files
+// of killed saves are removed from the file's folder.
 void replaceFile(const std::string& path, std::string_view bytes, Progress& progress = noProgress());
 
 // Hands the new contents of a file on piece by piece, each piece to `write`.
 using FileContents = std::function<void(const std::function<void(std::string_view piece)>& write)>;
 
 // replaceFile for contents made while they are written, so that a large file is never held
-// whole: `contents` is called once, and reports its own progress. Where the file must be
-// written in place, the pieces are gathered first, since a failed write needs the whole
-// file to put back.
-void replaceFile(const std::string& path, const FileContents& contents);
+// whole: `contents` is called once, and reports its own progress. Contents of more than
+// `limit` bytes are refused with FileTooLarge, the file as it was.
+void replaceFile(const std::string& path, const FileContents& contents, std::uint64_t limit = kNoSizeLimit);
 
 // replaceFile for a file the user chose to save to: a refusal ends the command with
-// Failure("Cannot create file "<path>". <reason>").
+// Failure(cannotCreateFile(path, reason)).
 void createFile(const std::string& path, std::string_view bytes, Progress& progress = noProgress());
+
+// The messages of a file that cannot be opened or created, with the system's reason:
+// "Cannot open file "<path>". <reason>", "Cannot create file "<path>". <reason>". A path
+// is shown with its control characters written out.
+std::string cannotOpenFile(const std::string& path, const std::string& reason);
+std::string cannotCreateFile(const std::string& path, const std::string& reason);
 
 } // namespace vantrel

@@ -1,5 +1,6 @@
 #include "common/gbk.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 #include <stdexcept>
@@ -22,9 +23,19 @@ class Converter {
     // skipped by `skip(input)` bytes.
     template <typename Skip>
     std::string convert(std::string_view input, std::string_view replacement, Skip skip) {
-        iconv(handle_, nullptr, nullptr, nullptr, nullptr);
         std::string output;
         output.reserve(input.size() * 3 / 2 + 16);
+        convertAppending(input, replacement, skip, output);
+        return output;
+    }
+
+    // convert, appending to `output`; false when anything was replaced. For each sequence
+    // replaced, `replaced(sequence)` is called.
+    template <typename Skip, typename Replaced>
+    bool convertAppending(std::string_view input, std::string_view replacement, Skip skip,
+                          std::string& output, Replaced replaced) {
+        iconv(handle_, nullptr, nullptr, nullptr, nullptr);
+        bool whole = true;
         char buffer[4096];
         auto* in = const_cast<char*>(input.data());
         std::size_t inLeft = input.size();
@@ -36,11 +47,18 @@ class Converter {
             if (result != static_cast<std::size_t>(-1) || errno == E2BIG) continue;
             // EILSEQ, or EINVAL for a sequence cut off at the end of the input.
             output += replacement;
+            whole = false;
             const std::size_t skipped = std::min(inLeft, skip(std::string_view(in, inLeft)));
+            if (!replaced(std::string_view(in, skipped))) return false;
             in += skipped;
             inLeft -= skipped;
         }
-        return output;
+        return whole;
+    }
+    template <typename Skip>
+    bool convertAppending(std::string_view input, std::string_view replacement, Skip skip,
+                          std::string& output) {
+        return convertAppending(input, replacement, skip, output, [](std::string_view) { return true; });
     }
 
   private:
@@ -56,11 +74,38 @@ std::size_t utf8SequenceLength(std::string_view rest) {
     return length;
 }
 
+Converter& toGbk() {
+    static Converter converter("CP936", "UTF-8");
+    return converter;
+}
+
 } // namespace
 
 std::string utf8ToGbk(std::string_view utf8) {
-    static Converter converter("CP936", "UTF-8");
-    return converter.convert(utf8, "?", utf8SequenceLength);
+    return toGbk().convert(utf8, "?", utf8SequenceLength);
+}
+
+bool appendUtf8AsGbk(std::string_view utf8, std::string& gbk) {
+    return toGbk().convertAppending(utf8, "?", utf8SequenceLength, gbk);
+}
+
+std::vector<std::string> charactersGbkCannotHold(std::string_view utf8, std::size_t most, bool& more) {
+    std::vector<std::string> found;
+    more = false;
+    // Plain ASCII, as most cells are, needs no conversion.
+    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return found;
+    std::string ignored;
+    toGbk().convertAppending(utf8, "?", utf8SequenceLength, ignored, [&](std::string_view character) {
+        if (std::find(found.begin(), found.end(), character) != found.end()) return true;
+        if (found.size() == most) {
+            more = true;
+            return false;
+        }
+        found.emplace_back(character);
+        return true;
+    });
+    return found;
 }
 
 std::string gbkToUtf8(std::string_view gbk) {

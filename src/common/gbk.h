@@ -4,11 +4,20 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vantrel {
 
 // Characters that GBK cannot hold are written as "?".
 std::string utf8ToGbk(std::string_view utf8);
+
+// utf8ToGbk appending to `gbk`; false when a character was written as "?".
+bool appendUtf8AsGbk(std::string_view utf8, std::string& gbk);
+
+// The characters of `utf8` that GBK cannot hold, in order and each once, at most `most` of
+// them (a byte that is no UTF-8 counts as a character of its own); `more` tells whether
+// there are others.
+std::vector<std::string> charactersGbkCannotHold(std::string_view utf8, std::size_t most, bool& more);
 
 // Bytes that are not valid GBK become U+FFFD.
 std::string gbkToUtf8(std::string_view gbk);

@@ -1,6 +1,7 @@
 #include "common/number_text.h"
 
 #include "common/failure.h"
+#include "common/shown_text.h"
 
 #include <cfloat>
 #include <charconv>
@@ -13,11 +14,11 @@ namespace vantrel {
 namespace {
 
 [[noreturn]] void failNumber(std::string_view text) {
-    throw Failure("'" + std::string(text) + "' is not a valid floating point value");
+    throw Failure("'" + shownInput(text) + "' is not a valid floating point value");
 }
 
 [[noreturn]] void failInteger(std::string_view text) {
-    throw Failure("'" + std::string(text) + "' is not a valid integer value");
+    throw Failure("'" + shownInput(text) + "' is not a valid integer value");
 }
 
 bool isDigit(char c) {

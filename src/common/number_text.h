@@ -10,7 +10,8 @@ namespace vantrel {
 
 // Reads a decimal number: leading blanks, optional sign, digits with an optional point,
 // an optional exponent, trailing blanks. "." reads as 0, "" and "-" fail.
-// Throws Failure("'<text>' is not a valid floating point value").
+// Throws Failure("'<text>' is not a valid floating point value"), the text as shownInput
+// gives it (at most 64 characters, control characters written out).
 long double readNumber(std::string_view text);
 
 // The parts of a number as typed, checked as number reading checks them: the digits before
@@ -26,7 +27,8 @@ struct NumberParts {
 NumberParts scanNumber(std::string_view text);
 
 // Reads a 32-bit integer: leading blanks, optional sign, decimal digits or hexadecimal
-// digits after "$", "0x" or "0X". Throws Failure("'<text>' is not a valid integer value").
+// digits after "$", "0x" or "0X". Throws Failure("'<text>' is not a valid integer value"),
+// the text as shownInput gives it.
 std::int32_t readInteger(std::string_view text);
 
 // Stores an extended value as a double; a magnitude beyond double fails with an overflow.

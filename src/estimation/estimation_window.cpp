@@ -149,9 +149,13 @@ void EstimationWindow::readResults() {
 void EstimationWindow::saveResults() {
     const auto path = dialogs().saveFile(this, saveRequest_);
     if (!path) return;
+    const ResultsFileContents contents = resultsFileContents(results->lines());
+    // Characters GBK cannot hold (those of a file read with bytes that were no GBK) would be
+    // saved as "?": the user decides before anything is written.
+    if (contents.loss && !dialogs().warningQuestion(this, qt(codePageQuestion(*contents.loss)))) return;
     {
         ProgressDialog progress(this, QStringLiteral("正在保存估算结果……"));
-        saveResultsFile(systemPath(*path), results->lines(), progress);
+        writeResultsFile(systemPath(*path), contents.bytes, progress);
     }
     dialogs().message(this, MessageIcon::Information, QStringLiteral("保存成功"),
                       QStringLiteral("求根结果保存成功！"));

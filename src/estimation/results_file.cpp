@@ -9,23 +9,51 @@
 
 namespace vantrel {
 
-std::string resultsFileBytes(const ResultText& lines) {
+namespace {
+
+Warning tooLarge() {
+    return Warning("结果文件过大，不能超过" + integerText(kMaxResultsFileBytes >> 20) + "MB！");
+}
+
+// The file's bytes; with `loss`, also the first line whose characters GBK cannot hold.
+std::string bytesOf(const ResultText& lines, std::optional<CodePageLoss>* loss) {
     // Converted a piece of lines at a time, so that saving needs no UTF-8 copy of a large
     // text beside its GBK bytes. CR and LF are the same bytes in both encodings.
     constexpr std::size_t kPiece = 1 << 20;
     std::string bytes;
     bytes.reserve(lines.textSize() + 2 * lines.size());
     std::string piece;
-    for (const std::string_view line : lines) {
-        piece += line;
+    std::size_t pieceStart = 0;
+    auto convert = [&](std::size_t pieceEnd) {
+        if (appendUtf8AsGbk(piece, bytes) || !loss || *loss) return;
+        // Rare: the lines of this piece are looked at one by one for the first loss.
+        for (std::size_t line = pieceStart; line < pieceEnd && !*loss; ++line)
+            *loss = codePageLoss(lines[line], rowPlace(line + 1));
+    };
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        piece += lines[line];
         piece += "\r\n";
         if (piece.size() >= kPiece) {
-            bytes += utf8ToGbk(piece);
+            convert(line + 1);
             piece.clear();
+            pieceStart = line + 1;
         }
     }
-    bytes += utf8ToGbk(piece);
+    convert(lines.size());
     return bytes;
+}
+
+} // namespace
+
+std::string resultsFileBytes(const ResultText& lines) {
+    return bytesOf(lines, nullptr);
+}
+
+ResultsFileContents resultsFileContents(const ResultText& lines, std::uint64_t limit) {
+    ResultsFileContents contents;
+    contents.bytes = bytesOf(lines, &contents.loss);
+    if (contents.bytes.size() > limit) throw tooLarge();
+    return contents;
 }
 
 ResultText resultsFileLines(std::string_view bytes, Progress& progress) {
@@ -57,8 +85,12 @@ ResultText resultsFileLines(std::string_view bytes, Progress& progress) {
     return lines;
 }
 
+void writeResultsFile(const std::string& path, std::string_view bytes, Progress& progress) {
+    createFile(path, bytes, progress);
+}
+
 void saveResultsFile(const std::string& path, const ResultText& lines, Progress& progress) {
-    createFile(path, resultsFileBytes(lines), progress);
+    writeResultsFile(path, resultsFileContents(lines).bytes, progress);
 }
 
 ResultText loadResultsFile(const std::string& path, Progress& progress) {
@@ -67,9 +99,9 @@ ResultText loadResultsFile(const std::string& path, Progress& progress) {
         ProgressStage reading(progress, 0, 0.5);
         bytes = readFile(path, kMaxResultsFileBytes, reading);
     } catch (const FileError& error) {
-        throw Failure("Cannot open file \"" + path + "\". " + error.reason());
+        throw Failure(cannotOpenFile(path, error.reason()));
     } catch (const FileTooLarge&) {
-        throw Warning("结果文件过大，不能超过" + integerText(kMaxResultsFileBytes >> 20) + "MB！");
+        throw tooLarge();
     }
     ProgressStage converting(progress, 0.5, 1);
     return resultsFileLines(bytes, converting);

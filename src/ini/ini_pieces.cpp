@@ -11,7 +11,7 @@ namespace {
 // The file is read in pieces of this size at most; the first ones are smaller, so that a
 // small file costs little.
 constexpr std::size_t kLargestPiece = 4u << 20;
-constexpr std::size_t kFirstPiece = 64u << 10;
+constexpr std::size_t kFirstPiece = 4u << 10;
 
 } // namespace
 
@@ -26,10 +26,13 @@ void forEachIniSectionInPieces(
     std::size_t filled = 0;
     bool any = false;
     bool stopped = false;
-    for (std::size_t piece = kFirstPiece; !stopped; piece = std::min(piece * 2, kLargestPiece)) {
+    for (std::size_t piece = kFirstPiece; !stopped;) {
         if (buffer.size() < filled + piece) buffer.resize(filled + piece);
         const std::size_t got = read(buffer.data() + filled, piece);
         filled += got;
+        // Only a piece read whole asks for a larger one: a reader that hands out a little at a
+        // time never makes the buffer grow to the largest piece for a small file.
+        if (got == piece) piece = std::min(piece * 2, kLargestPiece);
         const bool atEnd = got == 0;
         const std::string_view bytes(buffer.data(), filled);
 

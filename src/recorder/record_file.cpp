@@ -3,6 +3,7 @@
 #include "common/failure.h"
 #include "common/file_io.h"
 #include "common/number_text.h"
+#include "common/shown_text.h"
 #include "ini/ini_pieces.h"
 #include "ini/ini_scanner.h"
 #include "ini/ini_stream_update.h"
@@ -212,7 +213,7 @@ RecordFile RecordFile::read(const std::string& path, Progress& progress) {
     try {
         file.file_ = std::make_unique<FileReader>(path, kMaxRecordFileBytes);
     } catch (const FileError& error) {
-        throw Failure("Cannot open file \"" + path + "\". " + error.reason());
+        throw Failure(cannotOpenFile(path, error.reason()));
     } catch (const FileTooLarge&) {
         throw tooLarge();
     }
@@ -237,7 +238,7 @@ void RecordFile::scan(const std::function<bool(std::string_view, const IniSectio
             return visit(bytes, section);
         });
     } catch (const FileError& error) {
-        throw Failure("Cannot open file \"" + path_ + "\". " + error.reason());
+        throw Failure(cannotOpenFile(path_, error.reason()));
     } catch (const FileTooLarge&) {
         throw tooLarge();
     }
@@ -377,31 +378,62 @@ std::string recordFileBytes(const RecordTable& table, const DocumentProperties& 
     return bytes;
 }
 
+std::optional<CodePageLoss> findCodePageLoss(const RecordTable& table, const DocumentProperties& properties) {
+    const std::pair<const char*, const std::string*> named[] = {
+        {"标题", &properties.title},
+        {"主题", &properties.subject},
+        {"作者", &properties.author},
+        {"简介", &properties.intro},
+    };
+    for (const auto& [place, text] : named)
+        if (auto loss = codePageLoss(*text, place)) return loss;
+    auto isAscii = [](std::string_view text) {
+        return std::all_of(text.begin(), text.end(),
+                           [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    };
+    for (int row = 1; row <= table.rowCount(); ++row) {
+        const std::string_view cells[] = {table.cell(1, row), table.cell(2, row), table.cell(3, row)};
+        // Most rows hold numbers only: nothing to convert.
+        if (std::all_of(std::begin(cells), std::end(cells), isAscii)) continue;
+        const std::string joined =
+            std::string(cells[0]) + "\n" + std::string(cells[1]) + "\n" + std::string(cells[2]);
+        if (auto loss = codePageLoss(joined, rowPlace(static_cast<std::size_t>(row)))) return loss;
+    }
+    return std::nullopt;
+}
+
 void saveRecordFile(const std::string& path, const RecordTable& table, const DocumentProperties& properties,
-                    Progress& progress) {
-    const Failure unableToWrite("Unable to write to " + path);
+                    Progress& progress, std::uint64_t limit) {
+    // A full disk, a read-only file: each says the system's reason after the message.
+    auto unableToWrite = [&](const std::string& reason) {
+        return Failure("Unable to write to " + printableText(path) + ". " + reason);
+    };
     // The old file is read as the new one is written, piece by piece: a table of millions of
-    // rows is never held as a file as well, once old and once new.
+    // rows is never held as a file as well, once old and once new. Read so, an old file of
+    // any size costs no memory; the new one is held to what an open takes.
     std::optional<FileReader> old;
     if (::access(path.c_str(), F_OK) == 0) {
         try {
-            old.emplace(path, kMaxRecordFileBytes);
-        } catch (const std::runtime_error&) {
+            old.emplace(path, kNoSizeLimit);
+        } catch (const FileError& error) {
             // A file that is there but cannot be read would lose its other lines: refuse it,
             // as anything but a regular file.
-            throw unableToWrite;
+            throw unableToWrite(error.reason());
         }
     }
     const IniReadPiece read = [&](char* into, std::size_t room) { return old ? old->read(into, room) : 0; };
     try {
-        replaceFile(path, [&](const IniWritePiece& write) {
-            writeRecordFile(table, properties, read, old ? old->size() : 0, write, progress);
-        });
-    } catch (const FileError&) {
-        throw unableToWrite;
+        replaceFile(
+            path,
+            [&](const IniWritePiece& write) {
+                writeRecordFile(table, properties, read, old ? old->size() : 0, write, progress);
+            },
+            limit);
+    } catch (const FileError& error) {
+        throw unableToWrite(error.reason());
     } catch (const FileTooLarge&) {
-        // The old file grew past what is read meanwhile.
-        throw unableToWrite;
+        // Refused before the file was touched: a file that 打开 would refuse is never saved.
+        throw tooLarge();
     }
 }
 

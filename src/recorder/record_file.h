@@ -10,6 +10,7 @@
 // rewrites it.
 #pragma once
 
+#include "common/code_page_loss.h"
 #include "common/file_io.h"
 #include "common/progress.h"
 #include "ini/ini_file.h"
@@ -19,15 +20,18 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace vantrel {
 
-// The largest record file opened or appended. An open reads the file piece by piece into the
-// table, which takes about 1.1 to 1.2 bytes of memory for each byte of the file, the most for
-// cells hundreds of characters long; so the largest file stays near 1.3 GB of memory, well
-// within 2 GB.
+// The largest record file opened, appended or saved. An open reads the file piece by piece
+// into the table, which takes about 1.1 to 1.2 bytes of memory for each byte of the file, the
+// most for cells hundreds of characters long; so the largest file stays near 1.3 GB of
+// memory, well within 2 GB. A save that would pass it is refused rather than the limit
+// raised: a table can hold cells of any length, so no limit could cover every save, and a
+// file that could be saved but never opened again would be lost to the user.
 inline constexpr std::uint64_t kMaxRecordFileBytes = 1024ull * 1024 * 1024;
 
 // A record file ready to apply to a recorder. Only its "main" section is held; the rows are
@@ -92,10 +96,16 @@ class RecordFile {
 std::string recordFileBytes(const RecordTable& table, const DocumentProperties& properties,
                             const IniFile& existing, Progress& progress = noProgress());
 
+// The first place of the document, in the order a save writes it (标题, 主题, 作者, 简介,
+// then 第N行), that holds characters GBK cannot hold; nothing when there is none.
+std::optional<CodePageLoss> findCodePageLoss(const RecordTable& table, const DocumentProperties& properties);
+
 // "保存": writes the document into the file at `path` atomically; a file that already exists
-// keeps its other lines. Throws Failure("Unable to write to <path>") with the old file intact.
-// A cancelled save leaves the old file as it was.
+// keeps its other lines. Throws Failure("Unable to write to <path>. <reason>") with the old
+// file intact, and Warning("记录文件过大，不能超过1024MB！"), before the file is touched, for a
+// file of more than `limit` bytes, which 打开 would refuse. A cancelled save leaves the old
+// file as it was.
 void saveRecordFile(const std::string& path, const RecordTable& table, const DocumentProperties& properties,
-                    Progress& progress = noProgress());
+                    Progress& progress = noProgress(), std::uint64_t limit = kMaxRecordFileBytes);
 
 } // namespace vantrel

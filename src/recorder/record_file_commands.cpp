@@ -67,6 +67,10 @@ std::optional<std::string> chooseFile(RecorderWindow& window, FileDialog which) 
 void RecorderWindow::saveRecordFile() {
     const auto path = chooseFile(*this, FileDialog::Save);
     if (!path) return;
+    // Characters GBK cannot hold would be saved as "?": the user decides before anything is
+    // written.
+    const auto loss = findCodePageLoss(document_.table, document_.properties);
+    if (loss && !dialogs().warningQuestion(this, qt(codePageQuestion(*loss)))) return;
     ProgressDialog progress(this, QStringLiteral("正在保存记录文件……"));
     vantrel::saveRecordFile(*path, document_.table, document_.properties, progress);
     dialogs().message(this, MessageIcon::Information, QStringLiteral("保存记录"),

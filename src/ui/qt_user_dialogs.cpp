@@ -1,6 +1,7 @@
 #include "ui/message_box.h"
 #include "ui/user_dialogs.h"
 
+#include <QAbstractButton>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -54,6 +55,16 @@ bool QtUserDialogs::question(QWidget* parent, const QString& title, const QStrin
     return makeMessageBox(parent, MessageIcon::Information, title, text,
                           QMessageBox::Ok | QMessageBox::Cancel)
                ->exec() == QMessageBox::Ok;
+}
+
+bool QtUserDialogs::warningQuestion(QWidget* parent, const QString& text) {
+    const auto box = makeMessageBox(parent, MessageIcon::Warning, QStringLiteral("警告"), text,
+                                    QMessageBox::Yes | QMessageBox::No);
+    // Named here, not left to a translation that may be missing.
+    box->button(QMessageBox::Yes)->setText(QStringLiteral("是"));
+    box->button(QMessageBox::No)->setText(QStringLiteral("否"));
+    box->setDefaultButton(QMessageBox::No);
+    return box->exec() == QMessageBox::Yes;
 }
 
 std::optional<QString> QtUserDialogs::openFile(QWidget* parent, FileRequest& request) {

@@ -30,6 +30,12 @@ class UserDialogs {
     virtual void message(QWidget* parent, MessageIcon icon, const QString& title, const QString& text) = 0;
     // A modal information box with OK and Cancel; true when the user chose OK.
     virtual bool question(QWidget* parent, const QString& title, const QString& text) = 0;
+    // A modal box titled "警告" with the warning icon and the buttons 是 and 否; true when the
+    // user chose 是. For a command that would lose something unless the user agrees. Dialogs
+    // that answer every question alike may leave it to question().
+    virtual bool warningQuestion(QWidget* parent, const QString& text) {
+        return question(parent, QStringLiteral("警告"), text);
+    }
     // The chosen file's path, or nothing when the user cancelled.
     virtual std::optional<QString> openFile(QWidget* parent, FileRequest& request) = 0;
     virtual std::optional<QString> saveFile(QWidget* parent, FileRequest& request) = 0;
@@ -46,6 +52,7 @@ class QtUserDialogs final : public UserDialogs {
   public:
     void message(QWidget* parent, MessageIcon icon, const QString& title, const QString& text) override;
     bool question(QWidget* parent, const QString& title, const QString& text) override;
+    bool warningQuestion(QWidget* parent, const QString& text) override;
     std::optional<QString> openFile(QWidget* parent, FileRequest& request) override;
     std::optional<QString> saveFile(QWidget* parent, FileRequest& request) override;
 };

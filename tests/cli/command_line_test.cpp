@@ -1,6 +1,7 @@
 #include "common/file_io.h"
 #include "run_cli.h"
 #include "support/file_bytes.h"
+#include "support/killed_save.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -216,6 +217,66 @@ TEST(CommandLineStatus, HelpDescribesWhatImportReads) {
           "comma, semicolon or tab",
           "As import's CSV file, standard input; as the value of -o, standard output."})
         EXPECT_NE(help.find(words), std::string::npos) << words;
+}
+
+// Written over the file it reads, a command would lose that file: refused, the file as it was,
+// under whatever name the output reaches it.
+TEST_F(CommandLine, TheSameFileAsInputAndOutputIsRefused) {
+    const std::string record = path("ex.cfini");
+    fs::copy_file(fixture("example.cfini"), record);
+    const std::string before = testing::fileBytes(record);
+    fs::create_symlink("ex.cfini", path("link.cfini"));
+    fs::create_hard_link(record, path("hard.cfini"));
+    const struct {
+        std::vector<std::string> arguments;
+        std::string output;
+    } cases[] = {
+        {{"export", record, "-o", record}, record},
+        {{"export", record, "-o", path("link.cfini")}, path("link.cfini")},
+        {{"export", path("hard.cfini"), "-o", record}, record},
+        {{"import", record, "-o", record}, record},
+        {{"import", path("link.cfini"), "-o", path("hard.cfini")}, path("hard.cfini")},
+    };
+    for (const auto& c : cases) {
+        const Outcome result = run(c.arguments);
+        EXPECT_EQ(result.status, 2) << c.arguments[0] << " -o " << c.output;
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err,
+                  "输入文件和输出文件是同一个文件 / the input and the output are the same file: " + c.output +
+                      ".\n");
+        EXPECT_EQ(testing::fileBytes(record), before);
+    }
+    EXPECT_TRUE(fs::is_symlink(path("link.cfini")));
+    EXPECT_EQ(fs::hard_link_count(record), 2u);
+}
+
+TEST(CommandLineStatus, QuotedArgumentsAreShownShortAndPrintable) {
+    const Outcome result = run({"calc", "sqrt", "1\x1b[2J" + std::string(100, '9')});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err, "'1\\x1B[2J" + std::string(59, '9') + "…' is not a valid floating point value.\n");
+    const Outcome unknown = run({"calc\n"});
+    EXPECT_EQ(unknown.err.substr(0, unknown.err.find('\n')),
+              "vantrel-cli: 未知的命令 / unknown command: calc\\x0A");
+}
+
+// A record file torn by a save killed while it rewrote the file in place is completed before
+// export reads it: its rows are never half old and half new.
+TEST_F(CommandLine, ExportCompletesASaveThatAKillCutShort) {
+    const std::string record = path("torn.cfini");
+    auto rows = [](const char* operand) {
+        std::string bytes = "[main]\r\nRowCount=60001\r\n";
+        for (int row = 1; row <= 60000; ++row)
+            bytes += "[" + std::to_string(row) + "]\r\n1=" + operand + "\r\n2=2\r\n3=\r\n";
+        return bytes;
+    };
+    replaceFile(record, rows("1"));
+    fs::create_hard_link(record, path("link.cfini"));
+    ASSERT_TRUE(testing::saveKilledAt(record, rows("22"), 750));
+    const Outcome exported = run({"export", path("link.cfini")});
+    EXPECT_EQ(exported.status, 0) << exported.err;
+    EXPECT_EQ(std::count(exported.out.begin(), exported.out.end(), '\n'), 60001);
+    EXPECT_EQ(exported.out.find("\r\n1,2,"), std::string::npos);
+    EXPECT_TRUE(exported.out.ends_with("\r\n22,2,\r\n"));
 }
 
 } // namespace

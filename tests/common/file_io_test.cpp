@@ -196,9 +196,10 @@ TEST_F(FileIo, AHardLinkedFileIsWrittenInPlaceAndKeepsItsLinks) {
     EXPECT_EQ(entries(), 2u);
 }
 
-// A write that fails midway in place: the file size limit cuts it short, and the old bytes
-// are put back.
-TEST_F(FileIo, AFailedWriteInPlacePutsTheOldBytesBack) {
+// A write in place that fails midway: the file size limit cuts the journal short, before the
+// file is touched, and the journal goes. (save_journal_test fails the rewrite of the file
+// itself, on a full disk.)
+TEST_F(FileIo, AFailedWriteInPlaceLeavesTheOldBytes) {
     replaceFile(path("a"), "old contents");
     fs::create_hard_link(path("a"), path("b"));
     expectWriteCutShort(path("a"));
@@ -207,11 +208,15 @@ TEST_F(FileIo, AFailedWriteInPlacePutsTheOldBytesBack) {
 }
 
 // A folder that takes no new file holds a file that may be written: the save writes it in
-// place. Root may create files anywhere, so the save runs as an ordinary user.
+// place, its journal in the user's state folder. Root may create files anywhere, so the save
+// runs as an ordinary user.
 TEST_F(FileIo, AFileInAFolderThatCannotBeWrittenIsWrittenInPlace) {
     const uid_t user = ::getuid() == 0 ? 65534 : ::getuid();
     const std::string shut = path("shut");
+    const std::string state = path("state");
     fs::create_directories(shut);
+    fs::create_directories(state);
+    ASSERT_EQ(::chown(state.c_str(), user, user), 0);
     const std::string file = shut + "/f.txt";
     replaceFile(file, "old");
     ASSERT_EQ(::chown(file.c_str(), user, user), 0);
@@ -221,6 +226,7 @@ TEST_F(FileIo, AFileInAFolderThatCannotBeWrittenIsWrittenInPlace) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         if (::getuid() == 0 && (::setgid(user) != 0 || ::setuid(user) != 0)) ::_exit(3);
+        ::setenv("XDG_STATE_HOME", state.c_str(), 1);
         try {
             replaceFile(file, "new bytes");
         } catch (const FileError&) {
@@ -234,6 +240,8 @@ TEST_F(FileIo, AFileInAFolderThatCannotBeWrittenIsWrittenInPlace) {
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(testing::fileBytes(file), "new bytes");
     EXPECT_EQ(std::distance(fs::directory_iterator(shut), fs::directory_iterator()), 1);
+    // The journal went once the file was written.
+    EXPECT_EQ(std::distance(fs::directory_iterator(state + "/vantrel"), fs::directory_iterator()), 0);
     ::chmod(shut.c_str(), 0755);
 }
 

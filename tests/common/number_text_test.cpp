@@ -62,11 +62,13 @@ TEST(ReadNumber, AcceptsTheDecimalForms) {
 }
 
 TEST(ReadNumber, RefusesWithTheFieldText) {
-    for (const char* text : {"", "-", "12-", "1.2.3", "abc", "1 2", "e5", "--1", "+", "1e400000", "１", "五",
-                             "0x10", "1,5", "\t1"}) {
+    for (const char* text :
+         {"", "-", "12-", "1.2.3", "abc", "1 2", "e5", "--1", "+", "1e400000", "１", "五", "0x10", "1,5"}) {
         EXPECT_THROW_MSG(readNumber(text), Failure,
                          "'" + std::string(text) + "' is not a valid floating point value");
     }
+    // A control character is written out (see shown_text_test).
+    EXPECT_THROW_MSG(readNumber("\t1"), Failure, "'\\x091' is not a valid floating point value");
 }
 
 TEST(ReadNumber, KeepsExtendedRangeUntilStored) {

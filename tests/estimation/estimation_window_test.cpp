@@ -322,6 +322,29 @@ TEST_F(EstimationWindowTest, AFailedSaveShowsTheErrorAndNoSuccess) {
     EXPECT_EQ(lines().size(), 12u);
 }
 
+// A file read with bytes that are no GBK holds U+FFFD, which a save would write as "?": the
+// save asks first, naming the line, and 否 writes nothing.
+TEST_F(EstimationWindowTest, ASaveThatWouldLoseCharactersAsksFirst) {
+    const QString source = file("bad.txt");
+    write(source, "ok\r\n\xFFz\r\n");
+    withFile("reading", source);
+    const QString saved = file("bad.rtresult");
+    app.dialogs.clear();
+    app.dialogs.questionAnswers = {false};
+    withFile("saving", saved);
+    ASSERT_EQ(app.dialogs.shown.size(), 1u);
+    EXPECT_EQ(app.dialogs.last().title, "警告");
+    EXPECT_EQ(app.dialogs.last().icon, MessageIcon::Warning);
+    EXPECT_EQ(app.dialogs.last().text,
+              "第2行中的字符“\uFFFD”（U+FFFD）不能用GBK编码保存，保存后会变成“?”。\n是否仍然保存？");
+    EXPECT_FALSE(QFile::exists(saved));
+
+    app.dialogs.questionAnswers = {true};
+    withFile("saving", saved);
+    EXPECT_EQ(app.dialogs.last().text, "求根结果保存成功！");
+    EXPECT_EQ(contents(saved), QByteArray("ok\r\n?z\r\n"));
+}
+
 TEST_F(EstimationWindowTest, WrappedLinesAreSavedWhole) {
     const QByteArray longLine(3000, '9');
     const QString source = file("long.txt");

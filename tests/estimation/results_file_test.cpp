@@ -250,5 +250,35 @@ TEST_F(ResultsFiles, APartialWriteFailsTheSaveAndKeepsTheOldFile) {
     EXPECT_EQ(entries(), 1u) << "the temporary file was left behind";
 }
 
+TEST(ResultsFileContents, NameTheFirstLineThatGbkCannotHold) {
+    const ResultsFileContents plain = resultsFileContents({"因为", "x^2=2.\n"});
+    EXPECT_FALSE(plain.loss);
+    EXPECT_EQ(plain.bytes, resultsFileBytes({"因为", "x^2=2.\n"}));
+
+    const ResultsFileContents lost = resultsFileContents({"a", "b\xEF\xBF\xBD", "😀"});
+    ASSERT_TRUE(lost.loss);
+    EXPECT_EQ(lost.loss->place, "第2行");
+    EXPECT_EQ(lost.loss->characters, std::vector<std::string>{"\xEF\xBF\xBD"});
+    EXPECT_EQ(lost.bytes, "a\r\nb?\r\n?\r\n");
+
+    // Past the first megabyte, converted in a later piece, the line is still counted right.
+    ResultText many;
+    for (int line = 0; line < 200'000; ++line)
+        many.push_back("0123456789");
+    many.push_back("☃");
+    const ResultsFileContents late = resultsFileContents(many);
+    ASSERT_TRUE(late.loss);
+    EXPECT_EQ(late.loss->place, "第200001行");
+}
+
+// Added to again and again, a results text can pass what 读取 takes: such a save is refused
+// before anything is written. The limit a test gives stands in for the 256 MB of a real one.
+TEST_F(ResultsFiles, ASaveThatReadingWouldRefuseIsRefused) {
+    const ResultText lines = manyLines();
+    const std::size_t size = resultsFileBytes(lines).size();
+    EXPECT_THROW_MSG(resultsFileContents(lines, size - 1), Warning, "结果文件过大，不能超过256MB！");
+    EXPECT_EQ(resultsFileContents(lines, size).bytes.size(), size);
+}
+
 } // namespace
 } // namespace vantrel

@@ -200,9 +200,44 @@ TEST_F(RecordFileCommands, AReadOnlyTargetGivesTheErrorBox) {
     ASSERT_EQ(app.dialogs.shown.size(), 1u);
     EXPECT_EQ(app.dialogs.last().icon, MessageIcon::Error);
     EXPECT_EQ(app.dialogs.last().title, "Vantrel");
-    EXPECT_EQ(app.dialogs.last().text, "Unable to write to " + path("ro.cfini") + ".");
+    EXPECT_EQ(app.dialogs.last().text, "Unable to write to " + path("ro.cfini") + ". Permission denied.");
     EXPECT_EQ(testing::fileBytes(path("ro.cfini").toStdString()),
               testing::fileBytes(fixture("example.cfini").toStdString()));
+}
+
+// Characters GBK cannot hold would be saved as "?": the save asks first, and 否 writes
+// nothing. Typing them stays allowed; only the save asks.
+TEST_F(RecordFileCommands, ASaveThatWouldLoseCharactersAsksFirst) {
+    const QString question =
+        "标题中的字符“😀”（U+1F600）、“☃”（U+2603）、“ñ”（U+00F1）不能用GBK编码保存，保存后会变成“?”。\n"
+        "是否仍然保存？";
+    power.document().properties.title = "标题 😀 ☃ ñ";
+    run(power, "saving", path("lost.cfini"), {false});
+    ASSERT_EQ(app.dialogs.shown.size(), 1u);
+    EXPECT_TRUE(app.dialogs.last().isQuestion);
+    EXPECT_EQ(app.dialogs.last().icon, MessageIcon::Warning);
+    EXPECT_EQ(app.dialogs.last().title, "警告");
+    EXPECT_EQ(app.dialogs.last().text, question);
+    EXPECT_FALSE(fs::exists(folder / "lost.cfini"));
+
+    run(power, "saving", path("lost.cfini"), {true});
+    ASSERT_EQ(app.dialogs.shown.size(), 2u);
+    EXPECT_EQ(app.dialogs.shown[0].text, question);
+    EXPECT_EQ(app.dialogs.last().text, "乘方记录文件保存成功！");
+    // "Title=标题 ? ? ?" in GBK.
+    EXPECT_TRUE(testing::fileBytes(path("lost.cfini").toStdString())
+                    .starts_with("[main]\r\nTitle=\xB1\xEA\xCC\xE2 ? ? ?\r\n"));
+
+    // A cell names its row; a document GBK holds whole asks nothing.
+    power.document().properties.title = "标题";
+    power.table().setCell(2, 7, "2☃");
+    run(power, "saving", path("cell.cfini"), {false});
+    EXPECT_EQ(app.dialogs.last().text,
+              "第7行中的字符“☃”（U+2603）不能用GBK编码保存，保存后会变成“?”。\n是否仍然保存？");
+    power.table().setCell(2, 7, "2");
+    run(power, "saving", path("cell.cfini"));
+    ASSERT_EQ(app.dialogs.shown.size(), 1u);
+    EXPECT_EQ(app.dialogs.last().text, "乘方记录文件保存成功！");
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -305,7 +306,7 @@ TEST_F(RecordFiles, AReadOnlyTargetGivesTheErrorAndKeepsTheFile) {
     Document doc;
     fillRow(doc.table, 1, "3", "3", "27");
     EXPECT_THROW_MSG(saveRecordFile(path("ro.cfini"), doc.table, doc.properties), Failure,
-                     "Unable to write to " + path("ro.cfini"));
+                     "Unable to write to " + path("ro.cfini") + ". Permission denied");
     EXPECT_EQ(testing::fileBytes(path("ro.cfini")), testing::fileBytes(fixture("example.cfini")));
     EXPECT_EQ(entries(), 1u);
 }
@@ -319,7 +320,7 @@ TEST_F(RecordFiles, AFileThatCannotBeReadIsNotOpened) {
     // Nor is it overwritten, which would lose whatever it holds.
     Document doc;
     EXPECT_THROW_MSG(saveRecordFile(path("folder.cfini"), doc.table, doc.properties), Failure,
-                     "Unable to write to " + path("folder.cfini"));
+                     "Unable to write to " + path("folder.cfini") + ". Is a directory");
 }
 
 TEST_F(RecordFiles, ValuesOutOfRangeAreHeldWithinSensibleBounds) {
@@ -348,7 +349,8 @@ TEST_F(RecordFiles, ANamedPipeIsNeitherOpenedNorReplaced) {
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
     EXPECT_THROW_MSG(RecordFile::read(pipe), Failure, "Cannot open file \"" + pipe + "\". Is a named pipe");
     Document doc;
-    EXPECT_THROW_MSG(saveRecordFile(pipe, doc.table, doc.properties), Failure, "Unable to write to " + pipe);
+    EXPECT_THROW_MSG(saveRecordFile(pipe, doc.table, doc.properties), Failure,
+                     "Unable to write to " + pipe + ". Is a named pipe");
     EXPECT_TRUE(fs::is_fifo(pipe));
 }
 
@@ -487,7 +489,10 @@ TEST_F(RecordFiles, ASaveCutShortByTheFileSizeLimitKeepsTheOldFile) {
         try {
             saveRecordFile(path("big.cfini"), doc.table, doc.properties);
         } catch (const Failure& failure) {
-            return std::string(failure.what()) == "Unable to write to " + path("big.cfini") ? 0 : 2;
+            return std::string(failure.what()) ==
+                           "Unable to write to " + path("big.cfini") + ". File too large"
+                       ? 0
+                       : 2;
         }
         return 1;
     });
@@ -511,9 +516,64 @@ TEST_F(RecordFiles, ASaveOnAFullDiskKeepsTheOldFile) {
     Document doc;
     fillRows(doc, 20000);
     EXPECT_THROW_MSG(saveRecordFile(target, doc.table, doc.properties), Failure,
-                     "Unable to write to " + target);
+                     "Unable to write to " + target + ". No space left on device");
     EXPECT_EQ(testing::fileBytes(target), testing::fileBytes(fixture("example.cfini")));
     EXPECT_EQ(std::distance(fs::directory_iterator(disk), fs::directory_iterator()), 1);
+}
+
+// A save that 打开 would refuse is refused too, before the file is touched; the limit a test
+// gives stands in for the 1024 MB a real one takes. An old file whose lines a save keeps can
+// take the new one past it too.
+TEST_F(RecordFiles, ASaveThatOpenWouldRefuseIsRefusedBeforeTheFileIsTouched) {
+    Document doc;
+    fillRows(doc, 100);
+    const std::string fits = recordFileBytes(doc.table, doc.properties, IniFile());
+    for (const bool exists : {false, true}) {
+        const std::string file = path(exists ? "old.cfini" : "new.cfini");
+        const std::string old = "; a line of its own\r\n";
+        if (exists) replaceFile(file, old);
+        const std::uint64_t limit = fits.size() + (exists ? old.size() : 0);
+        EXPECT_THROW_MSG(saveRecordFile(file, doc.table, doc.properties, noProgress(), limit - 1), Warning,
+                         "记录文件过大，不能超过1024MB！");
+        if (exists) {
+            EXPECT_EQ(testing::fileBytes(file), old);
+        } else {
+            EXPECT_FALSE(fs::exists(file));
+        }
+        EXPECT_EQ(entries(), exists ? 2u : 0u);
+        saveRecordFile(file, doc.table, doc.properties, noProgress(), limit);
+        EXPECT_EQ(fs::file_size(file), limit);
+    }
+}
+
+TEST_F(RecordFiles, TheFirstPlaceGbkCannotHoldIsFoundInTheOrderOfTheFile) {
+    const struct {
+        const char* name;
+        DocumentProperties properties;
+        std::vector<std::pair<int, std::string>> cells; // row, operand
+        std::optional<std::string> place;
+        std::vector<std::string> characters;
+    } cases[] = {
+        {"all GBK", {"标题", "主题", "作者", "简介\n第二行"}, {{1, "底数"}}, std::nullopt, {}},
+        {"title", {"标题 😀 ☃ ñ", "", "", ""}, {}, "标题", {"😀", "☃", "ñ"}},
+        {"subject before author", {"", "☃", "ñ", ""}, {}, "主题", {"☃"}},
+        {"intro, second line", {"", "", "", "a\n😀"}, {}, "简介", {"😀"}},
+        {"properties before rows", {"", "", "", "ñ"}, {{1, "😀"}}, "简介", {"ñ"}},
+        {"first row with one", {}, {{3, "1"}, {5, "☃"}, {9, "😀"}}, "第5行", {"☃"}},
+        {"the spare row is saved too", {}, {{10, "😀"}}, "第10行", {"😀"}},
+        {"past RowCount is not saved", {}, {{11, "😀"}}, std::nullopt, {}},
+    };
+    for (const auto& c : cases) {
+        Document doc;
+        doc.properties = c.properties;
+        for (const auto& [row, text] : c.cells)
+            doc.table.setCell(1, row, text);
+        const auto loss = findCodePageLoss(doc.table, doc.properties);
+        ASSERT_EQ(loss.has_value(), c.place.has_value()) << c.name;
+        if (!loss) continue;
+        EXPECT_EQ(loss->place, *c.place) << c.name;
+        EXPECT_EQ(loss->characters, c.characters) << c.name;
+    }
 }
 
 } // namespace

@@ -8,10 +8,19 @@ void RecordingDialogs::message(QWidget*, MessageIcon icon, const QString& title,
 
 bool RecordingDialogs::question(QWidget*, const QString& title, const QString& text) {
     shown.push_back({MessageIcon::Information, title, text, true});
+    return takeAnswer();
+}
+
+bool RecordingDialogs::takeAnswer() {
     if (questionAnswers.empty()) return true;
     const bool answer = questionAnswers.front();
     questionAnswers.pop_front();
     return answer;
+}
+
+bool RecordingDialogs::warningQuestion(QWidget*, const QString& text) {
+    shown.push_back({MessageIcon::Warning, QStringLiteral("警告"), text, true});
+    return takeAnswer();
 }
 
 std::optional<QString> RecordingDialogs::answerFile(FileRequest& request) {

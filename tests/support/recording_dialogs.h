@@ -20,6 +20,8 @@ class RecordingDialogs final : public UserDialogs {
   public:
     void message(QWidget* parent, MessageIcon icon, const QString& title, const QString& text) override;
     bool question(QWidget* parent, const QString& title, const QString& text) override;
+    // Shown as a warning question titled "警告"; answered from questionAnswers too.
+    bool warningQuestion(QWidget* parent, const QString& text) override;
     std::optional<QString> openFile(QWidget* parent, FileRequest& request) override;
     std::optional<QString> saveFile(QWidget* parent, FileRequest& request) override;
 
@@ -44,6 +46,7 @@ class RecordingDialogs final : public UserDialogs {
     }
 
   private:
+    bool takeAnswer();
     std::optional<QString> answerFile(FileRequest& request);
 };
 
