@@ -2,6 +2,7 @@
 
 #include "common/gbk.h"
 #include "common/number_text.h"
+#include "common/shown_text.h"
 #include "common/utf8.h"
 #include "recorder/batch_refresh.h"
 #include "recorder/record_table.h"
@@ -113,7 +114,7 @@ void importTable(RecorderKind kind, RecordTable& table, std::string_view bytes) 
         } catch (const CellNotANumber& bad) {
             const std::string text = isGbk(bytes) ? gbkToUtf8(bad.text) : bad.text;
             throw Warning(lineText(bytes, start + bad.offset) + "第" + integerText(bad.column) + "列“" +
-                          cellTextInMessage(text) + "”不是数字！");
+                          shownInput(text) + "”不是数字！");
         } catch (const RowNotComputed& failed) {
             throw Failure(lineText(bytes, start + failed.offset) + failed.what());
         }

@@ -1,6 +1,7 @@
 #include "recorder/table_paste.h"
 
 #include "common/number_text.h"
+#include "common/shown_text.h"
 #include "common/utf8.h"
 #include "recorder/batch_refresh.h"
 #include "recorder/record_table.h"
@@ -14,7 +15,6 @@ namespace {
 // The last column a paste writes: the result column is always computed.
 constexpr int kLastWrittenColumn = 2;
 // How much of a cell a message quotes.
-constexpr std::size_t kQuotedCharacters = 64;
 
 // A row's operand texts, and which of them the paste writes.
 struct Operands {
@@ -65,7 +65,7 @@ std::string columnTitle(RecorderKind kind, int column) {
 // have gone to as the number column shows it.
 Warning notANumberWarning(RecorderKind kind, const CellNotANumber& bad, int row) {
     return Warning("第" + integerText(row) + "行“" + columnTitle(kind, bad.column) + "”列的“" +
-                   cellTextInMessage(bad.text) + "”不是数字，没有粘贴任何内容！");
+                   shownInput(bad.text) + "”不是数字，没有粘贴任何内容！");
 }
 
 Warning resultColumnWarning(RecorderKind kind) {
@@ -177,33 +177,6 @@ CellRange pasteTabSeparated(RecorderKind kind, RecordTable& table, const CellRan
     const int lastColumn = writeRecords(reader, table, target);
     refreshResults(kind, table, row, last);
     return {column, lastColumn, row, last};
-}
-
-std::string cellTextInMessage(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string shown;
-    std::size_t characters = 0;
-    for (std::size_t at = 0; at < text.size(); ++characters) {
-        if (characters == kQuotedCharacters) {
-            shown += "…";
-            break;
-        }
-        const auto byte = static_cast<unsigned char>(text[at]);
-        const std::size_t length = utf8CharacterLength(text, at);
-        if (byte == 0) {
-            shown += "\\0";
-        } else if (byte < 0x20 || byte == 0x7F || length == 0) {
-            shown += "\\x";
-            shown += kHex[byte >> 4];
-            shown += kHex[byte & 0xF];
-        } else {
-            shown += text.substr(at, length);
-            at += length;
-            continue;
-        }
-        ++at;
-    }
-    return shown;
 }
 
 } // namespace vantrel

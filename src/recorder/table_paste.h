@@ -82,9 +82,4 @@ inline CellRange pasteTabSeparated(RecorderKind kind, RecordTable& table, int co
     return pasteTabSeparated(kind, table, CellRange{column, column, row, row}, text);
 }
 
-// A cell's text as a message quotes it: cut to its first 64 characters followed by "…", a NUL
-// written \0 and every other control character, or byte that is no UTF-8, \xNN, so that a
-// huge or strange cell gives a short message that shows what it holds.
-std::string cellTextInMessage(std::string_view text);
-
 } // namespace vantrel
