@@ -2,11 +2,11 @@
 // 300 ms for opening and one frame, 16 ms, for an edit's redraw.
 #include "app/window_set.h"
 #include "common/number_text.h"
-#include "recorder/chart_view.h"
-#include "recorder/chart_window.h"
 #include "recorder/record_table.h"
-#include "recorder/recorder_window.h"
 #include "recorder/result_rules.h"
+#include "recorder/windows/chart_view.h"
+#include "recorder/windows/chart_window.h"
+#include "recorder/windows/recorder_window.h"
 #include "ui/user_dialogs.h"
 
 #include "qt_benchmark_main.h"

@@ -11,7 +11,7 @@
 #include "ini/ini_file.h"
 #include "recorder/packed_texts.h"
 #include "recorder/record_file.h"
-#include "recorder/recorder_window.h"
+#include "recorder/windows/recorder_window.h"
 #include "ui/user_dialogs.h"
 
 #include "bench_files.h"

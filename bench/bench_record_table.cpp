@@ -3,10 +3,10 @@
 #include "app/startup.h"
 #include "app/window_set.h"
 #include "common/number_text.h"
-#include "recorder/record_grid.h"
 #include "recorder/record_table.h"
-#include "recorder/record_table_model.h"
-#include "recorder/recorder_window.h"
+#include "recorder/windows/record_grid.h"
+#include "recorder/windows/record_table_model.h"
+#include "recorder/windows/recorder_window.h"
 #include "ui/user_dialogs.h"
 
 #include "qt_benchmark_main.h"

@@ -4,7 +4,7 @@
 #include "app/window_set.h"
 #include "common/number_text.h"
 #include "recorder/dialogs/rows_dialog.h"
-#include "recorder/recorder_window.h"
+#include "recorder/windows/recorder_window.h"
 #include "ui/prompted_field.h"
 
 #include "no_boxes.h"

@@ -5,7 +5,7 @@
 // times the paste of typical rows of the same size.
 #include "app/window_set.h"
 #include "common/number_text.h"
-#include "recorder/recorder_window.h"
+#include "recorder/windows/recorder_window.h"
 
 #include "no_boxes.h"
 #include "qt_benchmark_main.h"

@@ -12,7 +12,7 @@
 #include "recorder/dialogs/rows_dialog.h"
 #include "recorder/dialogs/size_dialog.h"
 #include "recorder/dialogs/value_fill_dialog.h"
-#include "recorder/recorder_window.h"
+#include "recorder/windows/recorder_window.h"
 
 namespace vantrel {
 

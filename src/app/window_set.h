@@ -3,7 +3,7 @@
 // are opened through it, so a recorder knows them only by what it asks of them.
 #pragma once
 
-#include "recorder/recorder_dialogs.h"
+#include "recorder/windows/recorder_dialogs.h"
 #include "ui/window_base.h"
 
 #include <memory>

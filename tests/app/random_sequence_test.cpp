@@ -3,7 +3,6 @@
 // the tables they started with. A failure names its seed and action so it can be replayed:
 //   VANTREL_RANDOM_SEED=7 VANTREL_RANDOM_ACTIONS=20000 tests/app/random_sequence_test
 #include "calculator/calculator_window.h"
-#include "recorder/chart_window.h"
 #include "recorder/dialogs/column_widths_dialog.h"
 #include "recorder/dialogs/fill_dialog.h"
 #include "recorder/dialogs/incrementing_fill_dialog.h"
@@ -12,10 +11,11 @@
 #include "recorder/dialogs/rows_dialog.h"
 #include "recorder/dialogs/size_dialog.h"
 #include "recorder/dialogs/value_fill_dialog.h"
-#include "recorder/panel_bar.h"
 #include "recorder/record_file.h"
-#include "recorder/record_grid.h"
-#include "recorder/recorder_window.h"
+#include "recorder/windows/chart_window.h"
+#include "recorder/windows/panel_bar.h"
+#include "recorder/windows/record_grid.h"
+#include "recorder/windows/recorder_window.h"
 #include "support/ui_driver.h"
 #include "ui/prompted_field.h"
 

@@ -5,7 +5,7 @@
 #include "calculator/calculator_window.h"
 #include "help/help_window.h"
 #include "help/recorder_manual.h"
-#include "recorder/recorder_window.h"
+#include "recorder/windows/recorder_window.h"
 #include "support/ui_driver.h"
 
 #include <QGroupBox>

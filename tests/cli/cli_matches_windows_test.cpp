@@ -6,7 +6,7 @@
 #include "estimation/estimation_window.h"
 #include "estimation/results_area.h"
 #include "estimation/results_file.h"
-#include "recorder/recorder_window.h"
+#include "recorder/windows/recorder_window.h"
 #include "run_cli.h"
 #include "support/file_bytes.h"
 #include "support/ui_driver.h"

@@ -4,7 +4,7 @@
 // a second opening while it is visible makes the new opener its caller.
 #pragma once
 
-#include "recorder/recorder_window.h"
+#include "recorder/windows/recorder_window.h"
 #include "ui/window_base.h"
 
 #include <QPointer>

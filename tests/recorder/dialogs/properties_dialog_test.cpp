@@ -1,7 +1,7 @@
 #include "recorder/dialogs/properties_dialog.h"
 
-#include "recorder/panel_bar.h"
-#include "recorder/recorder_window.h"
+#include "recorder/windows/panel_bar.h"
+#include "recorder/windows/recorder_window.h"
 #include "support/ui_driver.h"
 
 #include <QLabel>

@@ -2,10 +2,10 @@
 // and helpers that fill a table, read its rows and type into fields as a user does.
 #pragma once
 
-#include "recorder/panel_bar.h"
-#include "recorder/record_grid.h"
 #include "recorder/record_table.h"
-#include "recorder/recorder_window.h"
+#include "recorder/windows/panel_bar.h"
+#include "recorder/windows/record_grid.h"
+#include "recorder/windows/recorder_window.h"
 #include "support/ui_driver.h"
 #include "ui/prompted_field.h"
 

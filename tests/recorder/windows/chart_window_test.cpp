@@ -1,9 +1,9 @@
-#include "recorder/chart_window.h"
+#include "recorder/windows/chart_window.h"
 
 #include "common/number_text.h"
-#include "recorder/chart_view.h"
-#include "recorder/record_grid.h"
-#include "recorder/recorder_window.h"
+#include "recorder/windows/chart_view.h"
+#include "recorder/windows/record_grid.h"
+#include "recorder/windows/recorder_window.h"
 #include "support/picture_checks.h"
 #include "support/ui_driver.h"
 

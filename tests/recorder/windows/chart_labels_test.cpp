@@ -1,11 +1,11 @@
 // The labels of a chart's axes: each drawn whole, none over another, one way of writing the
 // numbers per axis, on the tables whose wide numbers used to lose their digits.
 #include "common/number_text.h"
-#include "recorder/chart_view.h"
-#include "recorder/chart_window.h"
 #include "recorder/record_table.h"
-#include "recorder/recorder_window.h"
 #include "recorder/result_rules.h"
+#include "recorder/windows/chart_view.h"
+#include "recorder/windows/chart_window.h"
+#include "recorder/windows/recorder_window.h"
 #include "support/ui_driver.h"
 
 #include <QCheckBox>

@@ -1,10 +1,10 @@
 // The recorder's undo and redo: each command that changes the document runs as one step of
 // the window's TableHistory, and the grid's context menu and keys take the steps back and
 // forth.
-#include "recorder/recorder_window.h"
+#include "recorder/windows/recorder_window.h"
 
-#include "recorder/panel_bar.h"
-#include "recorder/record_grid.h"
+#include "recorder/windows/panel_bar.h"
+#include "recorder/windows/record_grid.h"
 #include "ui/qt_text.h"
 #include "ui/user_dialogs.h"
 

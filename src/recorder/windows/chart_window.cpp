@@ -1,8 +1,8 @@
-#include "recorder/chart_window.h"
+#include "recorder/windows/chart_window.h"
 
-#include "recorder/chart_view.h"
 #include "recorder/record_table.h"
 #include "recorder/recorder_kind.h"
+#include "recorder/windows/chart_view.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
-#include "recorder/panel_bar.h"
-#include "recorder/record_grid.h"
-#include "recorder/recorder_window.h"
+#include "recorder/windows/panel_bar.h"
+#include "recorder/windows/record_grid.h"
+#include "recorder/windows/recorder_window.h"
 #include "support/ui_driver.h"
 
 #include <QApplication>

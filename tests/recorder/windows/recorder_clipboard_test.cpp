@@ -1,7 +1,7 @@
 // Copy, paste and select all in the recorders' grids, by their shortcuts and context menu.
-#include "recorder/panel_bar.h"
-#include "recorder/record_grid.h"
-#include "recorder/recorder_window.h"
+#include "recorder/windows/panel_bar.h"
+#include "recorder/windows/record_grid.h"
+#include "recorder/windows/recorder_window.h"
 #include "support/ui_driver.h"
 
 #include <QAction>

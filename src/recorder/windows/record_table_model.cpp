@@ -1,4 +1,4 @@
-#include "recorder/record_table_model.h"
+#include "recorder/windows/record_table_model.h"
 
 #include "recorder/record_table.h"
 #include "ui/qt_text.h"

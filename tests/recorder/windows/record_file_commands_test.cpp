@@ -1,8 +1,8 @@
 #include "common/file_io.h"
 #include "recorder/document_properties.h"
-#include "recorder/panel_bar.h"
-#include "recorder/record_grid.h"
-#include "recorder/recorder_window.h"
+#include "recorder/windows/panel_bar.h"
+#include "recorder/windows/record_grid.h"
+#include "recorder/windows/recorder_window.h"
 #include "support/file_bytes.h"
 #include "support/ui_driver.h"
 

@@ -5,10 +5,10 @@
 #include "recorder/dialogs/random_fill_dialog.h"
 #include "recorder/dialogs/rows_dialog.h"
 #include "recorder/dialogs/value_fill_dialog.h"
-#include "recorder/panel_bar.h"
 #include "recorder/record_file.h"
-#include "recorder/record_grid.h"
-#include "recorder/recorder_window.h"
+#include "recorder/windows/panel_bar.h"
+#include "recorder/windows/record_grid.h"
+#include "recorder/windows/recorder_window.h"
 #include "support/ui_driver.h"
 #include "ui/prompted_field.h"
 #include <QComboBox>

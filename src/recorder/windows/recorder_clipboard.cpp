@@ -1,10 +1,10 @@
 // The recorder's clipboard commands on its grid: copy, paste and select all.
-#include "recorder/recorder_window.h"
+#include "recorder/windows/recorder_window.h"
 
-#include "recorder/record_grid.h"
-#include "recorder/record_table_model.h"
 #include "recorder/table_paste.h"
 #include "recorder/table_text.h"
+#include "recorder/windows/record_grid.h"
+#include "recorder/windows/record_table_model.h"
 #include "ui/qt_text.h"
 
 #include <QClipboard>

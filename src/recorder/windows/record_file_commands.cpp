@@ -1,5 +1,5 @@
 // The recorder's record-file commands: open, save and append.
-#include "recorder/recorder_window.h"
+#include "recorder/windows/recorder_window.h"
 
 #include "recorder/record_file.h"
 #include "ui/progress_dialog.h"

@@ -1,10 +1,10 @@
 // The recorder's menus: the menu bar, every item with its caption, access key, shortcut and
 // command, and the Alt shortcuts that share their key with a menu title's access key; and the
 // grid's context menu.
-#include "recorder/recorder_window.h"
+#include "recorder/windows/recorder_window.h"
 
-#include "recorder/record_grid.h"
-#include "recorder/recorder_dialogs.h"
+#include "recorder/windows/record_grid.h"
+#include "recorder/windows/recorder_dialogs.h"
 #include "ui/keyboard_menu.h"
 #include "ui/widgets.h"
 

@@ -1,4 +1,4 @@
-#include "recorder/record_grid.h"
+#include "recorder/windows/record_grid.h"
 
 #include "recorder/result_rules.h"
 #include "recorder/table_text.h"

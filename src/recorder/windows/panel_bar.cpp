@@ -1,4 +1,4 @@
-#include "recorder/panel_bar.h"
+#include "recorder/windows/panel_bar.h"
 
 #include <QLabel>
 

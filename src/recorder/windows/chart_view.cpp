@@ -1,4 +1,4 @@
-#include "recorder/chart_view.h"
+#include "recorder/windows/chart_view.h"
 
 #include "common/number_text.h"
 #include "recorder/chart_summary.h"
