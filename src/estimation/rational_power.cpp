@@ -146,7 +146,6 @@ mpz_class RationalPower::floorScaledInterval(long scale) const {
     useWidestExponents();
     const double digits = std::max(0.0, log10Estimate() + static_cast<double>(scale));
     if (!std::isfinite(digits) || digits > 1e15) throw Failure(kOverflow);
-    const mpz_class tenPower = powerOfTen(std::labs(scale));
     for (auto bits = static_cast<mpfr_prec_t>(digits / kLog10Of2) + 64; bits <= kMostBits; bits *= 2) {
         Real baseLow(bits), baseHigh(bits), exponentLow(bits), exponentHigh(bits);
         fractionBounds(baseLow, baseHigh, u_, v_, bits);
@@ -162,12 +161,19 @@ mpz_class RationalPower::floorScaledInterval(long scale) const {
                 mpfr_max(high.value, high.value, corner.value, MPFR_RNDU);
             }
         }
+        // 10^|s| rounded both ways rather than as a whole number: a power whose leading
+        // digits are asked for may lie hundreds of billions of places from 1, where the
+        // whole number 10^|s| would not fit in memory.
+        Real tenLow(bits), tenHigh(bits);
+        const auto places = static_cast<unsigned long>(std::labs(scale));
+        mpfr_ui_pow_ui(tenLow.value, 10, places, MPFR_RNDD);
+        mpfr_ui_pow_ui(tenHigh.value, 10, places, MPFR_RNDU);
         if (scale >= 0) {
-            mpfr_mul_z(low.value, low.value, tenPower.get_mpz_t(), MPFR_RNDD);
-            mpfr_mul_z(high.value, high.value, tenPower.get_mpz_t(), MPFR_RNDU);
+            mpfr_mul(low.value, low.value, tenLow.value, MPFR_RNDD);
+            mpfr_mul(high.value, high.value, tenHigh.value, MPFR_RNDU);
         } else {
-            mpfr_div_z(low.value, low.value, tenPower.get_mpz_t(), MPFR_RNDD);
-            mpfr_div_z(high.value, high.value, tenPower.get_mpz_t(), MPFR_RNDU);
+            mpfr_div(low.value, low.value, tenHigh.value, MPFR_RNDD);
+            mpfr_div(high.value, high.value, tenLow.value, MPFR_RNDU);
         }
         if (mpfr_inf_p(high.value) || mpfr_inf_p(low.value)) throw Failure(kOverflow);
         mpz_class lowFloor, highFloor;

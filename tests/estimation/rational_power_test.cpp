@@ -55,6 +55,18 @@ TEST(RationalPower, LeadingDigitsAndTheirExponent) {
     EXPECT_EQ(large.exponent, 400);
 }
 
+// Powers hundreds of billions of places from 1, whose 10^s no whole number could hold: the
+// digits of 2^844690297412 = 2.194553642978402695533…E254277116567 and of its reciprocal
+// 4.556735275984508…E-254277116568, worked out from logarithms to sixty digits.
+TEST(RationalPower, LeadingDigitsOfPowersFarFromOne) {
+    const LeadingDigits huge = power(2, 1, "844690297412", "1").leadingDigits(16);
+    EXPECT_EQ(huge.digits.substr(0, 16), "2194553642978402");
+    EXPECT_EQ(huge.exponent, 254277116567);
+    const LeadingDigits tiny = power(1, 2, "844690297412", "1").leadingDigits(16);
+    EXPECT_EQ(tiny.digits.substr(0, 16), "4556735275984508");
+    EXPECT_EQ(tiny.exponent, -254277116568);
+}
+
 TEST(RationalPower, AValueNoNumberCanHoldIsAnOverflow) {
     EXPECT_THROW_MSG(power(2, 1, "100000000000000000000000", "1").leadingDigits(15), Failure, kOverflow);
 }

@@ -170,7 +170,14 @@ INSTANTIATE_TEST_SUITE_P(
             {"123456789012345678", "2", "0.1"},
             11,
             "→又因为351364182^2=1.23456788392529E17<1.23456789012345678E17，351364183^2=1.23456789095257E17>"
-            "1.23456789012345678E17，所以351364182<x<351364183。"}),
+            "1.23456789012345678E17，所以351364182<x<351364183。"},
+        // A huge index puts the powers hundreds of billions of places from 1, where only their
+        // leading digits can be worked out; this ended the program when 10^254277116567 was
+        // made as a whole number.
+        TrueLineCase{"HugeIndex",
+                     {"5", "844690297412", "1"},
+                     3,
+                     "→因为1^844690297412=1<5，2^844690297412=2.1945536429784E254277116567>5，所以1<x<2。"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SqueezeEstimation, BoundsAskForTheirPlaces) {
