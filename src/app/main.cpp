@@ -4,6 +4,7 @@
 #include "app/startup.h"
 #include "app/window_set.h"
 #include "calculator/calculator_window.h"
+#include "common/file_io.h"
 #include "ui/user_dialogs.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char* argv[]) {
     if (const auto status =
             vantrel::answerInformationOptions(std::vector<std::string>(argv + 1, argv + argc), std::cout))
         return *status;
+    vantrel::failWritesPastTheFileSizeLimit();
     QApplication application(argc, argv);
     vantrel::prepareApplication(application);
     vantrel::QtUserDialogs dialogs;

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <climits>
 #include <condition_variable>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
@@ -399,6 +400,10 @@ std::string cannotOpenFile(const std::string& path, const std::string& reason) {
 
 std::string cannotCreateFile(const std::string& path, const std::string& reason) {
     return "Cannot create file \"" + printableText(path) + "\". " + reason;
+}
+
+void failWritesPastTheFileSizeLimit() {
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 } // namespace vantrel

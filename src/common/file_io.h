@@ -106,6 +106,11 @@ void createFile(const std::string& path, std::string_view bytes, Progress& progr
 // The messages of a file that cannot be opened or created, with the system's reason:
 // "Cannot open file "<path>". <reason>", "Cannot create file "<path>". <reason>". A path
 // is shown with its control characters written out.
+// Makes a write past the process's file size limit (ulimit -f) fail with "File too large",
+// which every save reports and cleans up after, rather than end the process by SIGXFSZ with
+// its temporary file left behind. The programs call it once at start.
+void failWritesPastTheFileSizeLimit();
+
 std::string cannotOpenFile(const std::string& path, const std::string& reason);
 std::string cannotCreateFile(const std::string& path, const std::string& reason);
 

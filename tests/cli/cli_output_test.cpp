@@ -59,8 +59,10 @@ ProgramRun runProgram(const std::vector<std::string>& arguments, Output output, 
             ::close(fd);
         }
         if (output == Output::LimitedFile) {
-            // A disk that fills after 4 KB: the write is cut short and then refused.
-            std::signal(SIGXFSZ, SIG_IGN);
+            // A disk that fills after 4 KB: the write is cut short and then refused. The
+            // signal such a write raises is left as it ends a process, so that the program
+            // itself must turn it into a refused write.
+            std::signal(SIGXFSZ, SIG_DFL);
             const rlimit limit{4096, 4096};
             ::setrlimit(RLIMIT_FSIZE, &limit);
         }
@@ -148,6 +150,8 @@ TEST_F(CliOutput, AnOutputFileThatCannotBeWrittenIsReported) {
     EXPECT_EQ(limited.status, 2);
     EXPECT_EQ(limited.err, "Cannot create file \"" + path("kept.csv") + "\". File too large.\n");
     EXPECT_EQ(testing::fileBytes(path("kept.csv")), "old");
+    for (const auto& entry : fs::directory_iterator(folder))
+        EXPECT_FALSE(entry.path().filename().string().starts_with(".kept.csv.")) << entry.path();
 
     const ProgramRun device = runProgram({"export", record, "-o", "/dev/full"}, Output::File, path("out"));
     EXPECT_EQ(device.status, 2);
