@@ -37,9 +37,11 @@ struct TenMillionLines {
     int place(std::int64_t n) const { return static_cast<int>((n * 7919 % 1000) * (count / 1000)); }
 };
 
+// Made once and never destroyed: a static's widgets would be destroyed after the
+// application, which ends the process in a crash once the results are printed.
 TenMillionLines& session() {
-    static TenMillionLines lines;
-    return lines;
+    static TenMillionLines* lines = new TenMillionLines;
+    return *lines;
 }
 
 // The item of the boundary's kind at places spread over the text.
