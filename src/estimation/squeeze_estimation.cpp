@@ -62,6 +62,10 @@ void checkLimits(const Inputs& in) {
     checkMagnitude(in.index, "根指数");
     if (in.bound.sign() != 0 && compare(in.bound.magnitude(), {1, kSmallestPowerOfTen}) < 0)
         throw Warning("误差不能小于1E-1000！");
+    // 1/ε is worked out exactly past a double's range, which a bound of 1E500000000 would
+    // take beyond any memory.
+    if (in.bound.sign() != 0 && compare(in.bound.magnitude(), {1, kLargestPowerOfTen}) > 0)
+        throw Warning("误差不能超过1E1000！");
 }
 
 // n = ±p/q in lowest terms.

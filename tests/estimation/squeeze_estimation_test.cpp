@@ -387,6 +387,8 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"IndexTooLarge", {"2", "1e1001", "0.1"}, "根指数的绝对值不能超过1E1000！"},
         WarningCase{"IndexTooSmall", {"2", "-1e-1001", "0.1"}, "根指数的绝对值不能小于1E-1000！"},
         WarningCase{"BoundTooSmall", {"2", "2", "1e-1001"}, "误差不能小于1E-1000！"},
+        WarningCase{"BoundTooLarge", {"2", "2", "2.0365500E500000002248813"}, "误差不能超过1E1000！"},
+        WarningCase{"NegativeBoundTooLarge", {"2", "2", "-1e1001"}, "误差不能超过1E1000！"},
         WarningCase{"RootTooLarge", {"10", "0.0009", "0.1"}, "方根的绝对值不能超过1E1000！"},
         // Read first: the exact root is refused even when the bound would fail.
         WarningCase{"ExactBeforeBound", {"4", "2", "0"}, kRational}),
