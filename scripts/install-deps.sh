@@ -2,7 +2,7 @@
 # Installs the Debian packages that building, testing and running Vantrel need.
 # Quiet and quick when everything is already present.
 # With --fuzz, also clang and its libFuzzer and sanitizer runtimes, which the fuzz preset
-# needs (see fuzz/CMakeLists.txt); CI does not build it, so it does not install them.
+# needs (see fuzz/CMakeLists.txt) and CI runs.
 set -euo pipefail
 
 packages=(
