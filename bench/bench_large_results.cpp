@@ -98,7 +98,7 @@ void reportFigures(benchmark::State& state, const EstimationSession& session, do
     const auto fileBytes =
         static_cast<double>(std::filesystem::file_size(session.dialogs.path.toStdString()));
     state.counters["file_MB"] = fileBytes / 1e6;
-    state.counters["lines"] = static_cast<double>(session.form.results->lines().size());
+    state.counters["lines"] = static_cast<double>(session.form.resultsModel().text().size());
     state.counters["start_MB"] = startMegabytes;
     state.counters["peak_MB"] = peakMegabytes();
     state.counters["peak_per_file_byte"] = peakMegabytes() * 1e6 / fileBytes;
@@ -145,7 +145,7 @@ void BM_EstimateAfterTenMillionLines(benchmark::State& state) {
         session.form.onStartClicked();
         QCoreApplication::processEvents();
     }
-    state.counters["lines"] = static_cast<double>(session.form.results->lines().size());
+    state.counters["lines"] = static_cast<double>(session.form.resultsModel().text().size());
 }
 BENCHMARK(BM_EstimateAfterTenMillionLines)->Unit(benchmark::kMillisecond)->Iterations(200);
 
