@@ -14,8 +14,9 @@ namespace vantrel {
 namespace {
 
 struct TenMillionLines {
+    EstimationResults results;
     QWidget window;
-    ResultsArea* area = new ResultsArea(&window);
+    ResultsArea* area = new ResultsArea(results, &window);
     QAccessibleTextInterface* text = nullptr;
     int count = 0;
 
@@ -26,7 +27,7 @@ struct TenMillionLines {
         lines.reserve(10'000'000 * 16, 10'000'000);
         for (int line = 0; line < 10'000'000; ++line)
             lines.push_back("第" + std::to_string(10'000'000 + line) + "行");
-        area->appendLines(std::move(lines));
+        results.append(std::move(lines));
         window.show();
         text = QAccessible::queryAccessibleInterface(area)->textInterface();
         // The first question counts the text, once; it is not what is measured.
@@ -80,8 +81,8 @@ void BM_FirstCount(benchmark::State& state) {
     TenMillionLines& lines = session();
     for (auto _ : state) {
         state.PauseTiming();
-        ResultText copy = lines.area->lines();
-        lines.area->replaceLines(std::move(copy));
+        ResultText copy = lines.results.text();
+        lines.results.replace(std::move(copy));
         state.ResumeTiming();
         benchmark::DoNotOptimize(lines.text->characterCount());
     }

@@ -75,7 +75,7 @@ void readTenMegabytes(benchmark::State& state) {
         window.form.readResults();
         QCoreApplication::processEvents(); // lay out and paint what shows
     }
-    state.counters["lines"] = static_cast<double>(window.form.results->lines().size());
+    state.counters["lines"] = static_cast<double>(window.form.resultsModel().text().size());
 }
 BENCHMARK(readTenMegabytes)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -1,9 +1,10 @@
 // Results files near the size limit, read through the estimation window into its results area:
 // a 200 MB file of reports, a file of 10,000,000 short lines and a file of one 200 MB line.
-// Then estimating, scrolling and painting with those 10,000,000 lines in the area.
+// Then estimating, scrolling and painting with those 10,000,000 lines in the area, and the
+// right-click menu with the 200 MB of reports read.
 // Goals: reading or appending the 200 MB file within 3 s with a peak memory under 3 times the
 // file; with 10,000,000 lines, an estimation, a scroll and its painting take no noticeable
-// time.
+// time; a right-click after the first takes no noticeable time either.
 //
 // The peak resident size ("peak_MB") is the process's own: run one benchmark per process to
 // see a read's peak, e.g. --benchmark_filter=BM_ReadResultsFile/0.
@@ -18,6 +19,7 @@
 #include "bench_files.h"
 #include "qt_benchmark_main.h"
 #include <QApplication>
+#include <QMenu>
 #include <QScrollBar>
 
 #include <benchmark/benchmark.h>
@@ -98,7 +100,7 @@ void reportFigures(benchmark::State& state, const EstimationSession& session, do
     const auto fileBytes =
         static_cast<double>(std::filesystem::file_size(session.dialogs.path.toStdString()));
     state.counters["file_MB"] = fileBytes / 1e6;
-    state.counters["lines"] = static_cast<double>(session.form.results->lines().size());
+    state.counters["lines"] = static_cast<double>(session.form.resultsModel().text().size());
     state.counters["start_MB"] = startMegabytes;
     state.counters["peak_MB"] = peakMegabytes();
     state.counters["peak_per_file_byte"] = peakMegabytes() * 1e6 / fileBytes;
@@ -145,7 +147,7 @@ void BM_EstimateAfterTenMillionLines(benchmark::State& state) {
         session.form.onStartClicked();
         QCoreApplication::processEvents();
     }
-    state.counters["lines"] = static_cast<double>(session.form.results->lines().size());
+    state.counters["lines"] = static_cast<double>(session.form.resultsModel().text().size());
 }
 BENCHMARK(BM_EstimateAfterTenMillionLines)->Unit(benchmark::kMillisecond)->Iterations(200);
 
@@ -163,6 +165,31 @@ void BM_ScrollTenMillionLines(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ScrollTenMillionLines)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// With the 200 MB of reports read: the first right-click, which reads the reports that 图示
+// pictures, and what keeping them adds to the memory ("added_MB").
+void BM_FirstMenuAfterReportsFile(benchmark::State& state) {
+    EstimationSession session(Contents::Reports);
+    session.form.readResults();
+    QCoreApplication::processEvents();
+    const double start = residentMegabytes();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(session.form.resultsMenu(QPoint(5, 5)));
+    state.counters["added_MB"] = residentMegabytes() - start;
+    state.counters["peak_MB"] = peakMegabytes();
+}
+BENCHMARK(BM_FirstMenuAfterReportsFile)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// With the 200 MB of reports read and a right-click made: each right-click after it.
+void BM_MenuAfterReportsFile(benchmark::State& state) {
+    EstimationSession session(Contents::Reports);
+    session.form.readResults();
+    session.form.resultsMenu(QPoint(5, 5));
+    QCoreApplication::processEvents();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(session.form.resultsMenu(QPoint(5, 5)));
+}
+BENCHMARK(BM_MenuAfterReportsFile)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 } // namespace vantrel

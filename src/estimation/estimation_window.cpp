@@ -1,7 +1,6 @@
 #include "estimation/estimation_window.h"
 
 #include "estimation/error_bound.h"
-#include "estimation/report_reading.h"
 #include "estimation/results_area.h"
 #include "estimation/results_file.h"
 #include "estimation/squeeze_estimation.h"
@@ -52,7 +51,10 @@ EstimationWindow::EstimationWindow(UserDialogs& dialogs)
     saveRequest_.defaultSuffix = QStringLiteral("rtresult");
 }
 
-EstimationWindow::~EstimationWindow() = default;
+EstimationWindow::~EstimationWindow() {
+    // The area shows the results the window owns, which go before the window's widgets would.
+    delete results;
+}
 
 void EstimationWindow::buildContents() {
     titleLabel = label(client(), "title", QStringLiteral("开方估算"), QRect(0, 4, kClientWidth, 28));
@@ -99,7 +101,7 @@ void EstimationWindow::createInputs() {
 void EstimationWindow::createResults() {
     resultsGroup =
         groupBox(client(), "jieguo", QStringLiteral("估算结果"), QRect(kGroupLeft, 104, kGroupWidth, 236));
-    results = new ResultsArea(resultsGroup);
+    results = new ResultsArea(resultsModel_, resultsGroup);
     results->setObjectName(QStringLiteral("jieguocontent"));
     results->setAccessibleName(QStringLiteral("估算结果"));
     results->setGeometry(8, 20, 577, 208);
@@ -129,7 +131,7 @@ void EstimationWindow::onStartClicked() {
         ProgressDialog progress(this, QStringLiteral("正在估算……"));
         report = estimateRoot(fields, progress);
     }
-    results->appendLines(report);
+    appendToResults(report);
 }
 
 void EstimationWindow::onBoundLeft() {
@@ -143,13 +145,13 @@ void EstimationWindow::readResults() {
     if (!path) return;
     // Loaded before the present text is dropped, so a file that cannot be read costs nothing.
     ProgressDialog progress(this, QStringLiteral("正在读取估算结果……"));
-    results->replaceLines(loadResultsFile(systemPath(*path), progress));
+    resultsModel_.replace(loadResultsFile(systemPath(*path), progress));
 }
 
 void EstimationWindow::saveResults() {
     const auto path = dialogs().saveFile(this, saveRequest_);
     if (!path) return;
-    const ResultsFileContents contents = resultsFileContents(results->lines());
+    const ResultsFileContents contents = resultsFileContents(resultsModel_.text());
     // Characters GBK cannot hold (those of a file read with bytes that were no GBK) would be
     // saved as "?": the user decides before anything is written.
     if (contents.loss && !dialogs().warningQuestion(this, qt(codePageQuestion(*contents.loss)))) return;
@@ -165,11 +167,15 @@ void EstimationWindow::appendResults() {
     const auto path = dialogs().openFile(this, openRequest_);
     if (!path) return;
     ProgressDialog progress(this, QStringLiteral("正在读取估算结果……"));
-    results->appendLines(loadResultsFile(systemPath(*path), progress));
+    appendToResults(loadResultsFile(systemPath(*path), progress));
 }
 
 void EstimationWindow::clearResults() {
-    results->clearLines();
+    resultsModel_.clear();
+}
+
+void EstimationWindow::appendToResults(ResultText lines) {
+    resultsModel_.append(std::move(lines));
 }
 
 // ---- the picture of a report ---------------------------------------------------------------
@@ -179,18 +185,17 @@ std::unique_ptr<QMenu> EstimationWindow::resultsMenu(QPoint at) {
     menu->addSeparator();
     QAction* picture = menu->addAction(QStringLiteral("图示"));
     picture->setObjectName(QStringLiteral("squeezepicture"));
-    picture->setEnabled(!readReports(results->lines()).empty());
+    picture->setEnabled(resultsModel_.holdsReport());
     const std::size_t line = results->lineAt(at);
     connect(picture, &QAction::triggered, this, command([this, line] { showSqueezePicture(line); }));
     return menu;
 }
 
 void EstimationWindow::showSqueezePicture(std::size_t line) {
-    const std::vector<SqueezeReport> reports = readReports(results->lines());
-    const SqueezeReport* report = reportAt(reports, line);
+    std::optional<SqueezeReport> report = resultsModel_.reportAt(line);
     if (!report) return;
     if (!squeezePicture_) squeezePicture_ = std::make_unique<SqueezePictureWindow>(dialogs());
-    squeezePicture_->showReport(*report);
+    squeezePicture_->showReport(std::move(*report));
 }
 
 } // namespace vantrel

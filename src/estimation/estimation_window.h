@@ -2,6 +2,7 @@
 // results text with its menu for saving, reading, appending and clearing results files.
 #pragma once
 
+#include "estimation/estimation_results.h"
 #include "ui/user_dialogs.h"
 #include "ui/window_base.h"
 
@@ -43,9 +44,14 @@ class EstimationWindow : public WindowBase {
     void saveResults();   // 保存
     void appendResults(); // 添加
     void clearResults();  // 清除
+    // Adds lines at the end of the results, as an estimation and 添加 do.
+    void appendToResults(ResultText lines);
+    // What the results area shows, and the reports 图示 pictures.
+    const EstimationResults& resultsModel() const { return resultsModel_; }
 
     // The results area's context menu for a click at `at` (viewport pixels): the area's own
-    // items and "图示", greyed while the text holds no report.
+    // items and "图示", greyed while the text holds no report. The reports are the results'
+    // own, read once: a right-click does not read the text again.
     std::unique_ptr<QMenu> resultsMenu(QPoint at);
     // 图示: the picture of the report that holds results line `line`, or of the last report.
     void showSqueezePicture(std::size_t line);
@@ -64,6 +70,8 @@ class EstimationWindow : public WindowBase {
     // left selected in it.
     FileRequest openRequest_;
     FileRequest saveRequest_;
+    // The results text and its reports; the area only shows them.
+    EstimationResults resultsModel_;
     // The window owns its picture: the picture exists only for its reports, and most sessions
     // never make one, so start-up does not either.
     std::unique_ptr<SqueezePictureWindow> squeezePicture_;

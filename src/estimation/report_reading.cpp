@@ -97,11 +97,18 @@ bool isPartHead(std::string_view line) {
     return line == kPositiveHead || line == kNegativeHead;
 }
 
+// What reading at a separator found: the report that begins there, if one does, and whether the
+// reading came to the text's end, where lines added later may make the report or lengthen it.
+struct Attempt {
+    std::optional<SqueezeReport> report;
+    bool reachedEnd = false;
+};
+
 // The report whose separator is lines[first], if one begins there.
-std::optional<SqueezeReport> readReportAt(const ResultText& lines, std::size_t first) {
-    if (first + 1 >= lines.size()) return std::nullopt;
+Attempt readReportAt(const ResultText& lines, std::size_t first) {
+    if (first + 1 >= lines.size()) return {std::nullopt, true};
     const auto heading = readHeading(lines[first + 1]);
-    if (!heading) return std::nullopt;
+    if (!heading) return {};
     SqueezeReport report{heading->indexText, heading->radicandText, {}, first, 0};
     std::size_t at = first + 2;
     while (at < lines.size() && lines[at].empty())
@@ -122,35 +129,87 @@ std::optional<SqueezeReport> readReportAt(const ResultText& lines, std::size_t f
         }
         report.ladders.back().rungs.push_back(step->rung);
     }
-    if (report.ladders.empty()) return std::nullopt;
+    const bool reachedEnd = at == lines.size();
+    if (report.ladders.empty()) return {std::nullopt, reachedEnd};
     report.endLine = at;
-    return report;
+    return {std::move(report), reachedEnd};
+}
+
+// Where a reading must go on when lines are added: the separator of the first report (or of the
+// first attempt at one) that came to the text's end, and how many of the reports found begin
+// before it and so stay as they are.
+struct Stop {
+    std::size_t line;
+    std::size_t settledReports;
+};
+
+// Reads the reports from line `at` to the end, handing each to `found`. `at` must be a line
+// that reading from the text's start comes to, as the line where a reading stopped is.
+template <typename Found> Stop readReportsFrom(const ResultText& lines, std::size_t at, Found found) {
+    std::optional<Stop> stop;
+    std::size_t count = 0;
+    while (at < lines.size()) {
+        if (lines[at] == kReportSeparator) {
+            Attempt attempt = readReportAt(lines, at);
+            if (attempt.reachedEnd && !stop) stop = Stop{at, count};
+            if (attempt.report) {
+                at = attempt.report->endLine;
+                found(std::move(*attempt.report));
+                ++count;
+                continue;
+            }
+        }
+        ++at;
+    }
+    return stop.value_or(Stop{lines.size(), count});
+}
+
+// The report or span that holds `line`, or the last one: they are in order and do not
+// overlap, so the one that may hold it is the last that begins at it or before it.
+template <typename Lying> const Lying* holding(const std::vector<Lying>& reports, std::size_t line) {
+    if (reports.empty()) return nullptr;
+    const auto after =
+        std::upper_bound(reports.begin(), reports.end(), line,
+                         [](std::size_t at, const Lying& report) { return at < report.firstLine; });
+    if (after != reports.begin() && line < std::prev(after)->endLine) return &*std::prev(after);
+    return &reports.back();
 }
 
 } // namespace
 
 std::vector<SqueezeReport> readReports(const ResultText& lines) {
     std::vector<SqueezeReport> reports;
-    std::size_t at = 0;
-    while (at < lines.size()) {
-        if (lines[at] == kReportSeparator) {
-            if (auto report = readReportAt(lines, at)) {
-                at = report->endLine;
-                reports.push_back(std::move(*report));
-                continue;
-            }
-        }
-        ++at;
-    }
+    readReportsFrom(lines, 0, [&reports](SqueezeReport&& report) { reports.push_back(std::move(report)); });
     return reports;
 }
 
+std::optional<SqueezeReport> readReport(const ResultText& lines, std::size_t firstLine) {
+    if (firstLine >= lines.size() || lines[firstLine] != kReportSeparator) return std::nullopt;
+    return readReportAt(lines, firstLine).report;
+}
+
 const SqueezeReport* reportAt(const std::vector<SqueezeReport>& reports, std::size_t line) {
-    if (reports.empty()) return nullptr;
-    const auto holding = std::find_if(reports.begin(), reports.end(), [line](const SqueezeReport& report) {
-        return report.firstLine <= line && line < report.endLine;
+    return holding(reports, line);
+}
+
+const ReportSpan* spanAt(const std::vector<ReportSpan>& spans, std::size_t line) {
+    return holding(spans, line);
+}
+
+void ReportReader::extend(const ResultText& lines) {
+    if (lines.size() == readThrough_) return;
+    spans_.erase(spans_.begin() + static_cast<std::ptrdiff_t>(settledSpans_), spans_.end());
+    linesReadInAll_ += lines.size() - resumeLine_;
+    const Stop stop = readReportsFrom(lines, resumeLine_, [this](const SqueezeReport& report) {
+        spans_.push_back({report.firstLine, report.endLine});
     });
-    return holding != reports.end() ? &*holding : &reports.back();
+    resumeLine_ = stop.line;
+    settledSpans_ += stop.settledReports;
+    readThrough_ = lines.size();
+}
+
+void ReportReader::clear() {
+    *this = ReportReader();
 }
 
 } // namespace vantrel

@@ -8,6 +8,7 @@
 #include "estimation/squeeze_ladder.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ struct SqueezeReport {
     // The report's lines in the results text, from its separator up to endLine (excluded).
     std::size_t firstLine;
     std::size_t endLine;
+    friend bool operator==(const SqueezeReport&, const SqueezeReport&) = default;
 };
 
 // Every report in the lines, in order. A report is a separator line, a heading (with its line
@@ -30,8 +32,48 @@ struct SqueezeReport {
 // ends at the first line that does not belong to it. Text that is no report is passed over.
 std::vector<SqueezeReport> readReports(const ResultText& lines);
 
+// The report whose separator is line `firstLine`, if one begins there.
+std::optional<SqueezeReport> readReport(const ResultText& lines, std::size_t firstLine);
+
 // The report that holds line `line`, or the last one when none does; nullptr when there is no
 // report at all.
 const SqueezeReport* reportAt(const std::vector<SqueezeReport>& reports, std::size_t line);
+
+// Where a report lies: its lines from its separator up to endLine (excluded). A few bytes,
+// where its ladders may take as many as its lines.
+struct ReportSpan {
+    std::size_t firstLine;
+    std::size_t endLine;
+    friend bool operator==(const ReportSpan&, const ReportSpan&) = default;
+};
+
+// As reportAt, for the spans of the reports.
+const ReportSpan* spanAt(const std::vector<ReportSpan>& spans, std::size_t line);
+
+// Where the reports of a text lie, for a text that grows only at its end, read a piece at a
+// time: each reading goes on from where the last one stopped, so that however often they are
+// asked for, a text's reports are read once. A report that reaches the text's end may go on
+// in the lines added next, and so may a separator whose report the end cuts short: those are
+// read again, from their separator, when lines come. The spans are always those of the
+// reports readReports finds.
+class ReportReader {
+  public:
+    // Reads what `lines` added since the last reading. The lines read before must be the
+    // first lines of `lines`, unchanged; after anything else, clear first.
+    void extend(const ResultText& lines);
+    void clear();
+    const std::vector<ReportSpan>& spans() const { return spans_; }
+    // What the readings cost: the lines from where each began to the end of its text.
+    std::size_t linesReadInAll() const { return linesReadInAll_; }
+
+  private:
+    std::vector<ReportSpan> spans_;
+    // The lines of the text the last reading saw.
+    std::size_t readThrough_ = 0;
+    // Where the next reading begins, and how many spans lie before it: those stay as they are.
+    std::size_t resumeLine_ = 0;
+    std::size_t settledSpans_ = 0;
+    std::size_t linesReadInAll_ = 0;
+};
 
 } // namespace vantrel

@@ -138,6 +138,11 @@ std::uint64_t ResultsArea::characterCount() const {
     return offsets().size(lines_);
 }
 
+std::uint64_t ResultsArea::characterCountBefore(std::size_t line) const {
+    // Up to the line feed that ends the line before, which is counted as the start of `line`.
+    return line == 0 ? 0 : offsets().offsetOf(lines_, {line, 0}) - 1;
+}
+
 std::uint64_t ResultsArea::offsetOf(Spot spot) const {
     return offsets().offsetOf(lines_, placeOf(spot));
 }

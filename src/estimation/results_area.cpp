@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <climits>
 #include <optional>
+#include <utility>
 
 namespace vantrel {
 namespace {
@@ -51,24 +52,26 @@ QAction* addMenuItem(QMenu& menu, const char* name, const char* icon, const char
 
 } // namespace
 
-ResultsArea::ResultsArea(QWidget* parent) : QAbstractScrollArea(parent) {
+ResultsArea::ResultsArea(const EstimationResults& results, QWidget* parent)
+    : QAbstractScrollArea(parent), results_(results), lines_(results.text()) {
     installAccessibleResults();
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setCursor(Qt::IBeamCursor);
+    rows_.extend(lines_);
     updateScrollRange();
+    results_.watch(this);
 }
 
-ResultsArea::~ResultsArea() = default;
+ResultsArea::~ResultsArea() {
+    results_.watch(nullptr);
+}
 
-void ResultsArea::appendLines(ResultText lines) {
-    if (lines.empty()) return;
+void ResultsArea::linesAppended(std::size_t firstNewLine) {
     // Only a screen reader needs the text counted; without one, adding costs what it adds.
     const bool telling = QAccessible::isActive();
-    const std::uint64_t before = telling ? characterCount() : 0;
-    const std::size_t firstNewLine = lines_.size();
-    lines_.append(std::move(lines));
+    const std::uint64_t before = telling ? characterCountBefore(firstNewLine) : 0;
     rows_.extend(lines_);
     updateScrollRange();
     const Spot first{rows_.firstRowOf(firstNewLine), 0};
@@ -78,12 +81,15 @@ void ResultsArea::appendLines(ResultText lines) {
     placeCaret(first, first);
 }
 
-void ResultsArea::replaceLines(ResultText lines) {
-    const bool telling = QAccessible::isActive();
-    const QString removed = telling ? announced(0, characterCount()) : QString();
+void ResultsArea::textReplacing() {
+    replacedText_.reset();
+    if (QAccessible::isActive()) replacedText_ = announced(0, characterCount());
+}
+
+void ResultsArea::textReplaced() {
+    const std::optional<QString> removed = std::exchange(replacedText_, std::nullopt);
     const Spot oldAnchor = anchor_;
     const Spot oldCaret = caret_;
-    lines_ = std::move(lines);
     rows_.clear();
     rows_.extend(lines_);
     offsets_.clear();
@@ -91,14 +97,10 @@ void ResultsArea::replaceLines(ResultText lines) {
     caretX_ = -1;
     updateScrollRange();
     scrollToLine({});
-    if (telling) {
-        announceChange(0, removed, announced(0, characterCount()));
+    if (removed) {
+        announceChange(0, *removed, announced(0, characterCount()));
         announceCaret(oldAnchor, oldCaret);
     }
-}
-
-void ResultsArea::clearLines() {
-    replaceLines({});
 }
 
 QString ResultsArea::rowText(std::size_t row) const {

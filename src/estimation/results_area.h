@@ -1,12 +1,15 @@
 // The estimation window's results text: the logical lines that are saved, shown read-only and
-// wrapped to the area's width for display only. Only the rows in sight are laid out and
-// drawn, so that a text of millions of lines or hundreds of megabytes costs little more than
-// its bytes, and taking it in, scrolling and resizing do not depend on its length.
+// wrapped to the area's width for display only. The text is the window's (EstimationResults):
+// the area shows it, follows its changes and keeps only what showing it needs. Only the rows
+// in sight are laid out and drawn, so that a text of millions of lines or hundreds of
+// megabytes costs little more than its bytes, and taking it in, scrolling and resizing do
+// not depend on its length.
 // The keys move a caret through it, as through a read-only text field, and a screen reader
 // reads all of it, line by line or word by word, through AccessibleResults
 // (results_accessible.cpp), which is told of every change, caret move and selection.
 #pragma once
 
+#include "estimation/estimation_results.h"
 #include "estimation/result_offsets.h"
 #include "estimation/result_rows.h"
 #include "estimation/result_text.h"
@@ -15,28 +18,21 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 
 class QMenu;
 class QTextLayout;
 
 namespace vantrel {
 
-class ResultsArea : public QAbstractScrollArea {
+class ResultsArea : public QAbstractScrollArea, private EstimationResults::Watcher {
     Q_OBJECT
   public:
-    explicit ResultsArea(QWidget* parent);
+    // Shows the lines of `results`, which must outlive the area, and watches them. Wrapping
+    // for display never splits a line. A report heading holds its own line feed and so shows
+    // as the heading and an empty row.
+    ResultsArea(const EstimationResults& results, QWidget* parent);
     ~ResultsArea() override;
-
-    // The lines as they are saved; wrapping for display never splits one. A report heading
-    // holds its own line feed and so shows as the heading and an empty row.
-    const ResultText& lines() const { return lines_; }
-
-    // Adds the lines and shows them from their beginning, as far as the scroll range allows;
-    // the caret goes to their beginning, so that a screen reader entering the area reads
-    // them first.
-    void appendLines(ResultText lines);
-    void replaceLines(ResultText lines);
-    void clearLines();
 
     // What is shown: a row for each line, and one more for each line feed in a line.
     std::size_t rowCount() const { return rows_.size(); }
@@ -80,6 +76,12 @@ class ResultsArea : public QAbstractScrollArea {
 
   private:
     friend class AccessibleResults;
+
+    // Added lines show from their beginning, as far as the scroll range allows; the caret goes
+    // to their beginning, so that a screen reader entering the area reads them first.
+    void linesAppended(std::size_t firstNewLine) override;
+    void textReplacing() override;
+    void textReplaced() override;
 
     // A visual line: a line of the wrapped layout of a row.
     struct ViewLine {
@@ -147,6 +149,8 @@ class ResultsArea : public QAbstractScrollArea {
     // Offsets into the lines joined by line feeds, in UTF-16 code units.
     const ResultOffsets& offsets() const;
     std::uint64_t characterCount() const;
+    // What characterCount() gave before line `line` and those after it came.
+    std::uint64_t characterCountBefore(std::size_t line) const;
     std::uint64_t offsetOf(Spot spot) const;
     Spot spotAtOffset(std::uint64_t offset) const;
     QString textBetween(std::uint64_t from, std::uint64_t to) const;
@@ -157,7 +161,8 @@ class ResultsArea : public QAbstractScrollArea {
     void announceChange(std::uint64_t at, const QString& removed, const QString& inserted);
     void announceCaret(Spot oldAnchor, Spot oldCaret);
 
-    ResultText lines_;
+    const EstimationResults& results_;
+    const ResultText& lines_;
     ResultRows rows_;
     // Counted the first time a screen reader asks, so that nobody else pays for them.
     mutable ResultOffsets offsets_;
@@ -172,6 +177,8 @@ class ResultsArea : public QAbstractScrollArea {
     // moves keeps to its column; negative when the last move was another.
     qreal caretX_ = -1;
     int wheelRest_ = 0;
+    // While the text is being replaced and a screen reader listens: what it will hear went.
+    std::optional<QString> replacedText_;
 };
 
 } // namespace vantrel

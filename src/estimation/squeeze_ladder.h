@@ -16,12 +16,14 @@ enum class LadderSide { Positive, Negative };
 struct Rung {
     std::string kText;
     std::string jText;
+    friend bool operator==(const Rung&, const Rung&) = default;
 };
 
 struct SqueezeLadder {
     LadderSide side;
     // The first bracket, then one per step.
     std::vector<Rung> rungs;
+    friend bool operator==(const SqueezeLadder&, const SqueezeLadder&) = default;
 };
 
 // One number line of the picture. Positions are fractions of the line, 0 at its left end and

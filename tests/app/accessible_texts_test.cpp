@@ -122,7 +122,7 @@ TEST(AccessibleTexts, AScreenReaderWalksEveryWindow) {
     App app;
     app.windows->calculator().showWindow();
     EstimationWindow& estimation = built(app.windows->estimation());
-    estimation.results->appendLines(estimateRoot({"2", "2", "0.1"}));
+    estimation.appendToResults(estimateRoot({"2", "2", "0.1"}));
     estimation.showSqueezePicture(0);
     trigger(&built(app.windows->powerRecorder()), "showchart");
     trigger(&built(app.windows->rootRecorder()), "showchart");
@@ -325,8 +325,8 @@ TEST(AccessibleTexts, TheChartNamesItsSeriesAndFollowsEachEdit) {
 TEST(AccessibleTexts, TheSqueezePictureSaysEachStepsBracket) {
     App app;
     EstimationWindow& estimation = built(app.windows->estimation());
-    estimation.results->appendLines(estimateRoot({"2", "2", "0.1"}));
-    estimation.results->appendLines(estimateRoot({"-10", "3", "0.1"}));
+    estimation.appendToResults(estimateRoot({"2", "2", "0.1"}));
+    estimation.appendToResults(estimateRoot({"-10", "3", "0.1"}));
     estimation.showSqueezePicture(0);
     QAccessibleInterface* picture =
         QAccessible::queryAccessibleInterface(estimation.squeezePicture()->picture);
@@ -335,7 +335,7 @@ TEST(AccessibleTexts, TheSqueezePictureSaysEachStepsBracket) {
               "x^2=2。如果x为正数：第1步：1<x<2；第2步：1.4<x<1.5；第3步：1.41<x<1.42。x≈1.4142135623731。"
               "如果x为负数：第1步：-1>x>-2；第2步：-1.4>x>-1.5；第3步：-1.41>x>-1.42。x≈-1.4142135623731。");
     AccessibleEventRecording recording;
-    estimation.showSqueezePicture(estimation.results->lines().size() - 1);
+    estimation.showSqueezePicture(estimation.resultsModel().text().size() - 1);
     EXPECT_EQ(recording.of(QAccessible::DescriptionChanged, estimation.squeezePicture()->picture).size(), 1u);
     EXPECT_EQ(picture->text(QAccessible::Description).toStdString(),
               "x^3=-10。第1步：-2>x>-3；第2步：-2.1>x>-2.2；第3步：-2.15>x>-2.16。x≈-2.15443469003188。");
@@ -365,7 +365,7 @@ TEST(AccessibleTexts, ContextMenusOpenFromTheKeyboard) {
     App app;
     EstimationWindow& estimation = app.windows->estimation();
     estimation.showWindow();
-    estimation.results->appendLines(estimateRoot({"2", "2", "0.1"}));
+    estimation.appendToResults(estimateRoot({"2", "2", "0.1"}));
     const QStringList resultsItems{"edit-copy", "", "select-all", "", "squeezepicture"};
     EXPECT_EQ(menuOpenedBy([&] {
                   focus(estimation.results);

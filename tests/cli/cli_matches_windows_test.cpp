@@ -124,13 +124,13 @@ TEST_F(CliMatchesWindows, EstimatesGiveTheResultsTextOrItsFileBytes) {
         fill(estimation.radicandField, c[0]);
         fill(estimation.indexField, c[1]);
         estimation.boundField->setText(QString::fromStdString(c[2]));
-        estimation.results->clearLines();
+        estimation.clearResults();
         // The bound field is left for the button, as a click on it leaves it.
         focus(estimation.boundField);
         const std::size_t boxes = app.dialogs.shown.size();
         click(estimation.startButton);
         std::string text;
-        for (const std::string_view line : estimation.results->lines())
+        for (const std::string_view line : estimation.resultsModel().text())
             (text += line) += "\n";
         const Outcome window = shownByWindow(app, boxes, text);
         const std::string name = c[0] + " " + c[1] + " " + c[2];
@@ -140,7 +140,7 @@ TEST_F(CliMatchesWindows, EstimatesGiveTheResultsTextOrItsFileBytes) {
         EXPECT_EQ(cli.err, window.err) << name;
         if (window.status == 0) {
             EXPECT_EQ(run({"estimate", c[0], c[1], c[2], "--gbk"}).out,
-                      resultsFileBytes(estimation.results->lines()))
+                      resultsFileBytes(estimation.resultsModel().text()))
                 << name;
         }
     }

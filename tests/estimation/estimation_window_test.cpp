@@ -61,7 +61,7 @@ class EstimationWindowTest : public ::testing::Test {
         app.dialogs.fileAnswers.push_back(answer);
         trigger(&estimation, item);
     }
-    const ResultText& lines() const { return estimation.results->lines(); }
+    const ResultText& lines() const { return estimation.resultsModel().text(); }
 };
 
 TEST_F(EstimationWindowTest, OpensWithTheRadicandFocusedAndTheDefaults) {

@@ -1,5 +1,6 @@
 #include "estimation/report_reading.h"
 
+#include "estimation/report_printing.h"
 #include "estimation/results_file.h"
 #include "estimation/squeeze_estimation.h"
 
@@ -125,6 +126,80 @@ TEST(ReportReading, AReportEndsAtTheFirstLineThatIsNotItsOwn) {
     EXPECT_EQ(reports[0].endLine, 7u);
     ASSERT_EQ(reports[0].ladders.size(), 1u);
     EXPECT_EQ(reports[0].ladders[0].rungs.size(), 3u);
+}
+
+// Lines that begin reports, end them, cut them short and lie between them: each place where
+// a reading may stop and go on.
+Lines linesOfEveryKind() {
+    const std::string separator = kReportSeparator;
+    Lines lines{"前面的文字", separator};
+    const auto add = [&lines](const Lines& more) { lines.insert(lines.end(), more.begin(), more.end()); };
+    add(estimateRoot({"2", "2", "0.1"}));
+    for (const std::string_view line : resultsFileLines(resultsFileBytes(estimateRoot({"-10", "3", "0.1"}))))
+        lines.emplace_back(line);
+    add({separator, "x^2=2.\n", "", "", "别的文字", separator, separator});
+    Lines cut = estimateRoot({"10", "3", "0.1"});
+    cut.resize(5);
+    add(cut);
+    add({"→又因为2.1^3=9.261<10，2.2^3=10.648>10，所以2.1<x<2.2。", "中间的文字"});
+    cut = estimateRoot({"2", "2", "0.1"});
+    cut.resize(9);
+    add(cut);
+    return lines;
+}
+
+ResultText firstLines(const Lines& lines, std::size_t count) {
+    ResultText text;
+    for (std::size_t line = 0; line < count; ++line)
+        text.push_back(lines[line]);
+    return text;
+}
+
+// However the text grows, line by line or from any line on at once, the reader finds the
+// reports where reading the whole text finds them, and each reads back whole from its first line.
+TEST(ReportReading, AReaderOfAGrowingTextFindsWhatReadingItWholeFinds) {
+    const Lines lines = linesOfEveryKind();
+    const ResultText whole = firstLines(lines, lines.size());
+    const std::vector<SqueezeReport> expected = readReports(whole);
+    ASSERT_EQ(expected.size(), 4u);
+    for (const SqueezeReport& report : expected)
+        EXPECT_EQ(readReport(whole, report.firstLine), report);
+    EXPECT_EQ(readReport(whole, 0), std::nullopt);
+    EXPECT_EQ(readReport(whole, lines.size()), std::nullopt);
+
+    ReportReader byLines;
+    for (std::size_t count = 0; count <= lines.size(); ++count) {
+        SCOPED_TRACE("lines " + std::to_string(count));
+        const ResultText text = firstLines(lines, count);
+        byLines.extend(text);
+        ASSERT_EQ(byLines.spans(), spansOf(readReports(text)));
+
+        ReportReader inTwo;
+        inTwo.extend(text);
+        inTwo.extend(whole);
+        EXPECT_EQ(inTwo.spans(), spansOf(expected));
+    }
+    byLines.clear();
+    byLines.extend(firstLines(lines, 2));
+    EXPECT_TRUE(byLines.spans().empty());
+}
+
+// Asking again reads nothing; lines added after a text whose end no report reaches are all
+// that is read.
+TEST(ReportReading, AReaderReadsEachLineOfAGrowingTextOnce) {
+    ResultText text = estimateRoot({"2", "2", "0.1"});
+    text.push_back("后面的文字");
+    ReportReader reader;
+    reader.extend(text);
+    EXPECT_EQ(reader.linesReadInAll(), text.size());
+    reader.extend(text);
+    EXPECT_EQ(reader.linesReadInAll(), text.size());
+
+    const ResultText more = estimateRoot({"-10", "3", "0.1"});
+    text.append(more);
+    reader.extend(text);
+    EXPECT_EQ(reader.linesReadInAll(), text.size());
+    EXPECT_EQ(reader.spans().size(), 2u);
 }
 
 // Where each line's bracket and root lie, as fractions of the line, with the texts of its ends.

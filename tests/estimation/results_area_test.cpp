@@ -23,8 +23,9 @@ using testing::WholeText;
 
 class ResultsAreaTest : public ::testing::Test {
   protected:
+    EstimationResults results;
     QWidget window;
-    ResultsArea* area = new ResultsArea(&window);
+    ResultsArea* area = new ResultsArea(results, &window);
 
     void SetUp() override {
         area->setGeometry(8, 20, 577, 208);
@@ -44,7 +45,7 @@ class ResultsAreaTest : public ::testing::Test {
 };
 
 TEST_F(ResultsAreaTest, DraggingSelectsRowsAndCopyingTakesTheLines) {
-    area->appendLines({"因为abc", "x^2=2.\n", "end"});
+    results.append({"因为abc", "x^2=2.\n", "end"});
     ASSERT_EQ(area->rowCount(), 4u);
     QTest::mousePress(area->viewport(), Qt::LeftButton, {}, inRow(0, 1));
     QMouseEvent drag(QEvent::MouseMove, inRow(1, 560), area->viewport()->mapToGlobal(inRow(1, 560)),
@@ -72,7 +73,7 @@ TEST_F(ResultsAreaTest, TheMenuCopiesAndSelectsAllAsATextFieldDoes) {
         return shown;
     };
     EXPECT_EQ(items(), (QStringList{"edit-copy off", " on", "select-all off"}));
-    area->appendLines({"a", "", "b"});
+    results.append({"a", "", "b"});
     EXPECT_EQ(items(), (QStringList{"edit-copy off", " on", "select-all on"}));
 
     const auto menu = area->createContextMenu();
@@ -84,8 +85,8 @@ TEST_F(ResultsAreaTest, TheMenuCopiesAndSelectsAllAsATextFieldDoes) {
     EXPECT_EQ(clipboard(), "a\n\nb");
 
     // Ctrl+A and Ctrl+C do the same; clearing drops the selection.
-    area->clearLines();
-    area->appendLines({"c"});
+    results.clear();
+    results.append({"c"});
     press(QKeySequence::SelectAll);
     press(QKeySequence::Copy);
     EXPECT_EQ(clipboard(), "c");
@@ -93,7 +94,7 @@ TEST_F(ResultsAreaTest, TheMenuCopiesAndSelectsAllAsATextFieldDoes) {
 
 // A screen reader finds read-only text and hears the rows in sight.
 TEST_F(ResultsAreaTest, IsReadOnlyTextToAScreenReader) {
-    area->appendLines({"因为abc", "x^2=2.\n", "end"});
+    results.append({"因为abc", "x^2=2.\n", "end"});
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(area);
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->role(), QAccessible::EditableText);
@@ -112,7 +113,7 @@ TEST_F(ResultsAreaTest, AScreenReaderGetsCharactersWordsAndSentencesOfTheWholeTe
     lines.append(ResultText(estimateRoot({"2", "2", "0.01"})));
     lines.append(ResultText{"", "--- a b😀c ... 。。", "。"});
     lines.append(ResultText(estimateRoot({"-10", "3", "0.1"})));
-    area->appendLines(lines);
+    results.append(lines);
     const QString whole = QString::fromStdString(lines.between({}, {lines.size() - 1, lines.back().size()}));
 
     QAccessibleTextInterface* text = textInterfaceOf(area);
@@ -157,7 +158,7 @@ TEST_F(ResultsAreaTest, AScreenReaderGetsCharactersWordsAndSentencesOfTheWholeTe
 // area giving a line for each it wraps into.
 TEST_F(ResultsAreaTest, AScreenReaderReadsTheLinesAsShown) {
     const std::string wide(400, '7');
-    area->appendLines({"因为abc", "x^2=2.\n", "", wide, "end"});
+    results.append({"因为abc", "x^2=2.\n", "", wide, "end"});
     QAccessibleTextInterface* text = textInterfaceOf(area);
     const QStringList lines = readByItems(text, QAccessible::LineBoundary);
     ASSERT_GT(lines.size(), 6);
@@ -185,7 +186,7 @@ TEST_F(ResultsAreaTest, AScreenReaderReadsTheLinesAsShown) {
 // The keys move a caret as in a read-only text field, and a screen reader is told where it
 // went, so that it speaks the line, word or character reached.
 TEST_F(ResultsAreaTest, TheCaretMovesByKeyAndAScreenReaderFollowsIt) {
-    area->appendLines({"因为abc", "x^2=2.\n", "end"});
+    results.append({"因为abc", "x^2=2.\n", "end"});
     area->setFocus();
     AccessibleEventRecording recording;
     QAccessibleTextInterface* text = textInterfaceOf(area);
@@ -232,7 +233,7 @@ TEST_F(ResultsAreaTest, TheCaretMovesByKeyAndAScreenReaderFollowsIt) {
     ResultText many;
     for (int line = 0; line < 1000; ++line)
         many.push_back("line " + std::to_string(line));
-    area->appendLines(std::move(many));
+    results.append(std::move(many));
     text->setCursorPosition(text->characterCount());
     EXPECT_EQ(lineAtCaret(), "line 999");
     EXPECT_EQ(area->lineAt(bottomLeft()), 1002u);
@@ -241,10 +242,10 @@ TEST_F(ResultsAreaTest, TheCaretMovesByKeyAndAScreenReaderFollowsIt) {
 // Adding, reading and clearing tell a screen reader what text came and went.
 TEST_F(ResultsAreaTest, AScreenReaderIsToldOfEveryChangeOfTheText) {
     AccessibleEventRecording recording;
-    area->appendLines({"a", "x^2=2.\n"});
-    area->appendLines({"因为"});
-    area->replaceLines({"b"});
-    area->clearLines();
+    results.append({"a", "x^2=2.\n"});
+    results.append({"因为"});
+    results.replace({"b"});
+    results.clear();
     std::vector<std::tuple<QAccessible::Event, int, QString, QString>> told;
     for (const auto& event : recording.events()) {
         if (event.object == area && event.type != QAccessible::TextCaretMoved)
@@ -266,7 +267,7 @@ TEST_F(ResultsAreaTest, AScreenReaderIsToldOfEveryChangeOfTheText) {
 // The Menu key and Shift+F10 ask for the menu at the caret, as a click asks for it where it is.
 TEST_F(ResultsAreaTest, AMenuAskedForFromTheKeyboardOpensAtTheCaret) {
     area->setContextMenuPolicy(Qt::CustomContextMenu);
-    area->appendLines({"a", "b", "c"});
+    results.append({"a", "b", "c"});
     QTest::keyClick(area, Qt::Key_Down);
     QList<QPoint> asked;
     QObject::connect(area, &QWidget::customContextMenuRequested, [&asked](QPoint at) { asked << at; });
@@ -283,7 +284,7 @@ TEST_F(ResultsAreaTest, AMenuAskedForFromTheKeyboardOpensAtTheCaret) {
 // A line wider than the area wraps within its row, and the area scrolls through it a line
 // at a time (Ctrl+Down, as in a text field, where Down moves the caret).
 TEST_F(ResultsAreaTest, ALongLineWrapsAndScrollsWithinItsRow) {
-    area->appendLines({std::string(3000, '9'), "end"});
+    results.append({std::string(3000, '9'), "end"});
     ASSERT_EQ(area->rowCount(), 2u);
     const QImage top = area->viewport()->grab().toImage();
     QTest::keyClick(area, Qt::Key_Down, Qt::ControlModifier);
@@ -302,7 +303,7 @@ TEST_F(ResultsAreaTest, AMillionLinesScrollToTheirEndAndBack) {
     ResultText lines;
     for (int line = 0; line < 1'000'000; ++line)
         lines.push_back("line " + std::to_string(line));
-    area->appendLines(std::move(lines));
+    results.append(std::move(lines));
     EXPECT_EQ(area->topRow(), 0u);
     EXPECT_EQ(area->rowText(999'999), "line 999999");
 

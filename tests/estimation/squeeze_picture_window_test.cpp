@@ -75,7 +75,7 @@ TEST_F(SqueezePictureTest, TheItemIsGreyedUntilTheTextHoldsAReport) {
     EXPECT_GT(empty->actions().size(), 2);
     EXPECT_EQ(empty->actions().back(), item);
 
-    estimation.results->appendLines({"不是报告的文字", kReportSeparator, "x^2=2.\n"});
+    estimation.appendToResults({"不是报告的文字", kReportSeparator, "x^2=2.\n"});
     EXPECT_FALSE(pictureItem(*estimation.resultsMenu(QPoint(5, 5)))->isEnabled());
 
     estimate("2", "2");
@@ -104,10 +104,10 @@ TEST_F(SqueezePictureTest, OpensAModelessPictureOfTheReport) {
 
 // Two reports between other lines: a click picks the report it is in, anywhere else the last.
 TEST_F(SqueezePictureTest, PicturesTheReportUnderTheClickOrTheLastOne) {
-    estimation.results->appendLines({"前面的文字"});
+    estimation.appendToResults({"前面的文字"});
     estimate("2", "2");
     estimate("-10", "3");
-    estimation.results->appendLines({"后面的文字"});
+    estimation.appendToResults({"后面的文字"});
     const struct {
         int block;
         const char* radicand;
@@ -129,7 +129,7 @@ TEST_F(SqueezePictureTest, AReportReadFromAResultsFileDrawsToo) {
     saveResultsFile(file.toStdString(), estimateRoot({"-10", "3", "0.1"}));
     app.dialogs.fileAnswers.push_back(file);
     trigger(&estimation, "reading");
-    ASSERT_EQ(estimation.results->lines().size(), 7u);
+    ASSERT_EQ(estimation.resultsModel().text().size(), 7u);
 
     SqueezePictureWindow* window = pictureAt(placeOfBlock(5));
     ASSERT_NE(window, nullptr);
@@ -138,6 +138,24 @@ TEST_F(SqueezePictureTest, AReportReadFromAResultsFileDrawsToo) {
     ASSERT_EQ(report.ladders[0].rungs.size(), 3u);
     EXPECT_EQ(report.ladders[0].rungs[2].jText, "-2.16");
     EXPECT_TRUE(app.dialogs.shown.empty());
+}
+
+// A file read is not read for reports until a right-click asks; then each right-click and
+// 图示 use the reports read then, and read no line again.
+TEST_F(SqueezePictureTest, RightClicksReadTheTextForReportsOnce) {
+    const QString file = folder.filePath(QStringLiteral("结果.rtresult"));
+    saveResultsFile(file.toStdString(), estimateRoot({"2", "2", "0.1"}));
+    app.dialogs.fileAnswers.push_back(file);
+    trigger(&estimation, "reading");
+    const EstimationResults& results = estimation.resultsModel();
+    EXPECT_EQ(results.reportLinesRead(), 0u);
+
+    EXPECT_TRUE(pictureItem(*estimation.resultsMenu(placeOfBlock(0)))->isEnabled());
+    const std::size_t read = results.reportLinesRead();
+    EXPECT_EQ(read, results.text().size());
+    ASSERT_NE(pictureAt(placeOfBlock(4)), nullptr);
+    EXPECT_TRUE(pictureItem(*estimation.resultsMenu(placeOfBlock(0)))->isEnabled());
+    EXPECT_EQ(results.reportLinesRead(), read);
 }
 
 TEST_F(SqueezePictureTest, TheWindowFitsEachNewPicture) {
