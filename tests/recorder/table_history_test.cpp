@@ -105,9 +105,14 @@ class RandomSteps {
             return "redo";
         }
         const int kind = pick(17);
-        history.begin(document, {}, nullptr);
+        history.begin(document, nullptr);
         const std::string name = change(kind);
-        history.commit({}, name, kind == 0 && pick(2) == 0);
+        // Steps that carry the same key join whatever each changed, and the joined step must
+        // still undo as one; the steps' names play no part here.
+        if (pick(2) == 0)
+            history.commit(MergeKey{StepKind::EditCell});
+        else
+            history.commit(StepKind::EditCell);
         lastRow_ = std::max({lastRow_, document.table.rowCount() + 1, document.table.storedRows()});
         return name;
     }
@@ -313,16 +318,16 @@ void fillRows(RecordDocument& document, int rows) {
 }
 
 // Runs `change` as one step of `history`; the step that alone passes the budget is refused.
-void step(TableHistory& history, RecordDocument& document, const std::string& name,
-          const std::function<void()>& change, bool goOnUnrecorded = false) {
-    history.begin(document, {}, [goOnUnrecorded] { return goOnUnrecorded; });
+void step(TableHistory& history, RecordDocument& document, StepKind name, const std::function<void()>& change,
+          bool goOnUnrecorded = false) {
+    history.begin(document, [goOnUnrecorded] { return goOnUnrecorded; });
     try {
         change();
     } catch (const UndoLimitRefused&) {
         history.revert();
         throw;
     }
-    history.commit({}, name);
+    history.commit(name);
 }
 
 // A step keeps what it changed, not the table: a few rows deleted out of 200,000 cost a few
@@ -331,9 +336,9 @@ TEST(TableHistory, AStepCostsWhatItChanged) {
     RecordDocument document;
     fillRows(document, 200'000);
     TableHistory history;
-    step(history, document, "删除多行", [&] { document.table.deleteRows(10, 14); });
+    step(history, document, StepKind::DeleteRows, [&] { document.table.deleteRows(10, 14); });
     EXPECT_LT(history.bytes(), std::size_t{64} << 10);
-    step(history, document, "删除多行", [&] { document.table.deleteRows(1, 100'000); });
+    step(history, document, StepKind::DeleteRows, [&] { document.table.deleteRows(1, 100'000); });
     EXPECT_GT(history.bytes(), std::size_t{100'000} * 32);
     EXPECT_LT(history.bytes(), std::size_t{100'000} * 200);
     EXPECT_EQ(history.undoName(), "删除多行");
@@ -341,13 +346,13 @@ TEST(TableHistory, AStepCostsWhatItChanged) {
     // What can no longer be redone costs nothing.
     history.undo(document);
     history.undo(document);
-    step(history, document, "添加一行", [&] { document.table.addRow(1); });
+    step(history, document, StepKind::AddRow, [&] { document.table.addRow(1); });
     EXPECT_LT(history.bytes(), std::size_t{64} << 10);
 
     // Rows added at the end are empty and numbered: their step keeps almost nothing, and
     // undoing and redoing it still gives back their numbers.
     const int before = document.table.rowCount();
-    step(history, document, "添加多行", [&] { document.table.addRowsAtEnd(1'000'000); });
+    step(history, document, StepKind::AddRows, [&] { document.table.addRowsAtEnd(1'000'000); });
     EXPECT_LT(history.bytes(), std::size_t{64} << 10);
     history.undo(document);
     EXPECT_EQ(document.table.rowCount(), before);
@@ -362,13 +367,13 @@ TEST(TableHistory, TheOldestStepsGoWhenTheBudgetIsPassed) {
     RecordDocument document;
     fillRows(document, 30'000);
     TableHistory history;
-    step(history, document, "清除", [&] { document.table.clearData(1, 10'000); });
+    step(history, document, StepKind::Clear, [&] { document.table.clearData(1, 10'000); });
     const DocumentPicture afterFirst(document);
     const std::size_t oneStep = history.bytes();
     ASSERT_GT(oneStep, std::size_t{10'000} * 32);
     history.setBudget(oneStep * 5 / 2);
-    step(history, document, "删除多行", [&] { document.table.deleteRows(10'001, 20'000); });
-    step(history, document, "清除", [&] { document.table.clearData(10'001, 20'000); });
+    step(history, document, StepKind::DeleteRows, [&] { document.table.deleteRows(10'001, 20'000); });
+    step(history, document, StepKind::Clear, [&] { document.table.clearData(10'001, 20'000); });
     EXPECT_LE(history.bytes(), history.budget());
     EXPECT_EQ(history.undoSteps(), 2);
     history.undo(document);
@@ -387,17 +392,17 @@ TEST(TableHistory, AStepPastTheBudgetIsRefusedOrDoneWithoutUndo) {
     RecordDocument document;
     fillRows(document, 50'000);
     TableHistory history(std::size_t{1} << 20);
-    step(history, document, "添加一行", [&] { document.table.addRow(2); });
+    step(history, document, StepKind::AddRow, [&] { document.table.addRow(2); });
     const DocumentPicture before(document);
 
-    EXPECT_THROW(step(history, document, "删除多行", [&] { document.table.deleteRows(1, 40'000); }),
+    EXPECT_THROW(step(history, document, StepKind::DeleteRows, [&] { document.table.deleteRows(1, 40'000); }),
                  UndoLimitRefused);
     EXPECT_EQ(difference(document, before, 60'000), "");
     EXPECT_FALSE(history.recording());
     EXPECT_EQ(history.undoName(), "添加一行");
 
     step(
-        history, document, "删除多行", [&] { document.table.deleteRows(1, 40'000); }, true);
+        history, document, StepKind::DeleteRows, [&] { document.table.deleteRows(1, 40'000); }, true);
     EXPECT_EQ(document.table.dataRows(), 50'001 - 40'000);
     EXPECT_FALSE(history.canUndo());
     EXPECT_EQ(history.bytes(), 0u);

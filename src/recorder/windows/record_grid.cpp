@@ -147,6 +147,7 @@ bool RecordGrid::eventFilter(QObject* watched, QEvent* event) {
 
 void RecordGrid::editorOpened(CellEditor* editor) {
     editor_ = editor;
+    ++editingSession_;
     connect(editor, &QLineEdit::textEdited, this, [this, editor](const QString& text) {
         // A text pasted into the editor keeps what stands before its first line break.
         const std::string edited = text.toStdString();

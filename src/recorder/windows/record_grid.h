@@ -38,6 +38,9 @@ class RecordGrid : public QTableView {
 
     // The editor now open, or nullptr.
     CellEditor* openEditor() const { return editor_; }
+    // Counts the editors opened: the number of the open one tells its reports from those of
+    // the editors before it.
+    unsigned editingSession() const { return editingSession_; }
     // Closes an open editor without the closing report. The store already holds what the
     // editor shows, since every change is written at once.
     void dropEditor();
@@ -65,6 +68,7 @@ class RecordGrid : public QTableView {
     bool onNumberBorder(int x) const;
 
     QPointer<CellEditor> editor_;
+    unsigned editingSession_ = 0;
     bool dropping_ = false;
     bool reporting_ = false;
     // While the number column's border is dragged: where the drag started, and the width then.
