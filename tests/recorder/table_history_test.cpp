@@ -11,12 +11,14 @@
 #include "recorder/layout_rules.h"
 #include "recorder/random_source.h"
 #include "recorder/record_file.h"
+#include "recorder/recorder_kind.h"
 #include "recorder/result_rules.h"
 #include "recorder/table_paste.h"
 
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -406,6 +408,130 @@ TEST(TableHistory, AStepPastTheBudgetIsRefusedOrDoneWithoutUndo) {
     EXPECT_EQ(document.table.dataRows(), 50'001 - 40'000);
     EXPECT_FALSE(history.canUndo());
     EXPECT_EQ(history.bytes(), 0u);
+}
+
+// ---- joining steps by their key ------------------------------------------------------------
+
+// What happens between two edits of cell (1, 1) in a case below.
+enum class Between { Nothing, UnchangedStep, OtherStep, UndoRedo, Refusal, Clear };
+
+struct JoinCase {
+    const char* name;
+    std::optional<MergeKey> first;
+    Between between;
+    std::optional<MergeKey> second;
+    int steps; // what the history then holds
+};
+
+// A step joins the last one exactly when both carry the same key and nothing came between;
+// a step that changed nothing, or one taken back after a refusal, is nothing.
+TEST(TableHistory, AStepJoinsTheLastOneWhenTheirKeysMatchAndNothingCameBetween) {
+    const MergeKey editor1{StepKind::EditCell, 1};
+    const MergeKey editor2{StepKind::EditCell, 2};
+    const MergeKey drag{StepKind::DragColumnWidth};
+    const JoinCase cases[] = {
+        {"one editor's keystrokes", editor1, Between::Nothing, editor1, 1},
+        {"two editors", editor1, Between::Nothing, editor2, 2},
+        {"drags", drag, Between::Nothing, drag, 1},
+        {"an edit, then a drag", editor1, Between::Nothing, drag, 2},
+        {"steps without a key", std::nullopt, Between::Nothing, std::nullopt, 2},
+        {"a key after a step without one", std::nullopt, Between::Nothing, editor1, 2},
+        {"a step without a key after a keyed one", editor1, Between::Nothing, std::nullopt, 2},
+        {"a step that changed nothing between", editor1, Between::UnchangedStep, editor1, 1},
+        {"a refused step between", editor1, Between::Refusal, editor1, 1},
+        {"another step between", editor1, Between::OtherStep, editor1, 3},
+        {"undo and redo between", editor1, Between::UndoRedo, editor1, 2},
+        {"the history emptied between", editor1, Between::Clear, editor1, 1},
+    };
+    for (const JoinCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordDocument document;
+        fillRows(document, 50'000);
+        TableHistory history(std::size_t{1} << 20);
+        auto edit = [&](const std::optional<MergeKey>& key, const char* text) {
+            history.begin(document, nullptr);
+            document.table.setCell(1, 1, text);
+            if (key)
+                history.commit(*key);
+            else
+                history.commit(StepKind::EditCell);
+        };
+        const DocumentPicture start(document);
+        edit(c.first, "7");
+        const DocumentPicture afterFirst(document);
+        switch (c.between) {
+        case Between::Nothing:
+            break;
+        case Between::UnchangedStep:
+            step(history, document, StepKind::Clear, [] {});
+            break;
+        case Between::OtherStep:
+            step(history, document, StepKind::AddRow, [&] { document.table.addRow(5); });
+            break;
+        case Between::UndoRedo:
+            history.undo(document);
+            history.redo(document);
+            break;
+        case Between::Refusal:
+            EXPECT_THROW(
+                step(history, document, StepKind::DeleteRows, [&] { document.table.deleteRows(1, 40'000); }),
+                UndoLimitRefused);
+            break;
+        case Between::Clear:
+            history.clear();
+            break;
+        }
+        edit(c.second, "78");
+        EXPECT_EQ(history.undoSteps(), c.steps);
+        // Undoing every step leads back to the start, however the steps were joined, or to
+        // where the emptied history began.
+        while (history.canUndo())
+            history.undo(document);
+        EXPECT_EQ(difference(document, c.between == Between::Clear ? afterFirst : start, 20), "");
+    }
+}
+
+// ---- what the window shows ------------------------------------------------------------------
+
+// The shown state is part of a step: a step that changed only what is shown is kept, undo
+// gives back the state before and redo the state after, a joined step runs from the first
+// state before to the last after, and a refused step puts it back.
+TEST(TableHistory, UndoGivesBackWhatWasShown) {
+    RecordDocument document;
+    fillRows(document, 50'000);
+    document.shown = startShownDocument(kindInfo(RecorderKind::Power));
+    const ShownDocument start = document.shown;
+    TableHistory history(std::size_t{1} << 20);
+
+    step(history, document, StepKind::SetTableHeight, [&] { document.shown.clientSize.height += 86; });
+    ASSERT_EQ(history.undoSteps(), 1);
+    const ShownDocument taller = document.shown;
+    history.undo(document);
+    EXPECT_EQ(document.shown, start);
+    history.redo(document);
+    EXPECT_EQ(document.shown, taller);
+
+    history.clear();
+    const MergeKey key{StepKind::EditCell, 1};
+    for (const char* total : {"表格行数：10行", "表格行数：11行"}) {
+        history.begin(document, nullptr);
+        document.shown.rowTotal = total;
+        history.commit(key);
+    }
+    EXPECT_EQ(history.undoSteps(), 1);
+    history.undo(document);
+    EXPECT_EQ(document.shown, taller);
+    history.redo(document);
+    EXPECT_EQ(document.shown.rowTotal, "表格行数：11行");
+
+    const ShownDocument beforeRefusal = document.shown;
+    EXPECT_THROW(step(history, document, StepKind::Open,
+                      [&] {
+                          document.shown.titleLine = "文件标题";
+                          document.table.deleteRows(1, 40'000);
+                      }),
+                 UndoLimitRefused);
+    EXPECT_EQ(document.shown, beforeRefusal);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "support/ui_driver.h"
 #include "ui/prompted_field.h"
 #include <QComboBox>
+#include <QHeaderView>
 
 #include <QAction>
 #include <QLabel>
@@ -254,6 +255,26 @@ TEST_F(RecorderHistory, TheKeysUndoAndRedoOnTheGridOnly) {
     focus(recordGrid(power));
     press(recordGrid(power), Qt::Key_Z);
     EXPECT_EQ(Shown(power), fourRows);
+}
+
+// A drag reports each pixel: the widths of drags with no other step between are one step, which
+// undoes to the widths before the first.
+TEST_F(RecorderHistory, ColumnDragsWithNothingBetweenAreOneStep) {
+    QHeaderView* titles = recordGrid(power)->horizontalHeader();
+    titles->resizeSection(2, 200);
+    titles->resizeSection(2, 220);
+    titles->resizeSection(0, 90);
+    EXPECT_EQ(power.history().undoSteps(), 1);
+    EXPECT_EQ(power.history().undoName(), "调整列宽");
+    trigger(&power, "addrow");
+    titles->resizeSection(2, 240);
+    EXPECT_EQ(power.history().undoSteps(), 3);
+    power.undo();
+    power.undo();
+    EXPECT_EQ(power.table().layout.columnWidths, (std::array<int, 4>{30, 90, 120, 220}));
+    power.undo();
+    EXPECT_EQ(power.table().layout.columnWidths, (std::array<int, 4>{30, 120, 120, 180}));
+    EXPECT_EQ(recordGrid(power)->columnWidth(2), 180);
 }
 
 // The grid's menu names the step each item would take and greys an item with none.
