@@ -4,13 +4,13 @@
 #include "recorder/windows/recorder_window.h"
 
 #include "recorder/windows/chart_window.h"
+#include "recorder/windows/history_items.h"
 #include "recorder/windows/record_grid.h"
 #include "recorder/windows/recorder_panels.h"
 #include "ui/qt_text.h"
 #include "ui/user_dialogs.h"
 
 #include <QAction>
-#include <QMenu>
 
 namespace vantrel {
 
@@ -94,35 +94,14 @@ void RecorderWindow::clearHistory() {
 }
 
 void RecorderWindow::createUndoItems() {
-    undoItem_ = new QAction(gridMenu_);
-    undoItem_->setObjectName(QStringLiteral("undo"));
-    undoItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    redoItem_ = new QAction(gridMenu_);
-    redoItem_->setObjectName(QStringLiteral("redo"));
-    redoItem_->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    for (QAction* item : {undoItem_, redoItem_}) {
-        // As the clipboard's items: only while the grid itself has the focus. In an open cell
-        // editor the key filter discards these keys as it always did.
-        item->setShortcutContext(Qt::WidgetShortcut);
-        grid_->addAction(item);
-        gridMenu_->addAction(item);
-    }
-    connect(undoItem_, &QAction::triggered, this, command([this] { undo(); }));
-    connect(redoItem_, &QAction::triggered, this, command([this] { redo(); }));
-    gridMenu_->addSeparator();
+    historyItems_ = std::make_unique<HistoryItems>(grid_, gridMenu_);
+    connect(historyItems_->undoItem(), &QAction::triggered, this, command([this] { undo(); }));
+    connect(historyItems_->redoItem(), &QAction::triggered, this, command([this] { redo(); }));
     refreshUndoItems();
 }
 
 void RecorderWindow::refreshUndoItems() {
-    if (!undoItem_) return;
-    auto caption = [](const char* verb, const std::string& step) {
-        return step.empty() ? QString::fromUtf8(verb) : QString::fromUtf8(verb) + ' ' + qt(step);
-    };
-    undoItem_->setText(caption("撤销", history_.undoName()));
-    undoItem_->setEnabled(history_.canUndo());
-    redoItem_->setText(caption("重做", history_.redoName()));
-    redoItem_->setEnabled(history_.canRedo());
+    if (historyItems_) historyItems_->refresh(history_);
 }
 
 } // namespace vantrel

@@ -5,6 +5,7 @@
 #include "recorder/result_rules.h"
 #include "recorder/status_texts.h"
 #include "recorder/windows/chart_window.h"
+#include "recorder/windows/history_items.h"
 #include "recorder/windows/record_grid.h"
 #include "recorder/windows/record_table_model.h"
 #include "recorder/windows/recorder_dialogs.h"

@@ -26,13 +26,13 @@
 #include <optional>
 #include <string_view>
 
-class QAction;
 class QMenu;
 
 namespace vantrel {
 
 struct CellRange;
 class ChartWindow;
+class HistoryItems;
 class RecordGrid;
 class RecordTableModel;
 class RecorderDialogs;
@@ -191,8 +191,7 @@ class RecorderWindow : public WindowBase {
 
     bool shownBefore_ = false;
     TableHistory history_;
-    QAction* undoItem_ = nullptr;
-    QAction* redoItem_ = nullptr;
+    std::unique_ptr<HistoryItems> historyItems_;
 };
 
 } // namespace vantrel
