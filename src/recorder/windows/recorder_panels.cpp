@@ -33,6 +33,9 @@ RecorderPanels::RecorderPanels(QWidget* client, const RecorderKindInfo& kind)
     title_->setFont(heitiFont(20));
     title_->setAlignment(Qt::AlignCenter);
     title_->setTextFormat(Qt::PlainText);
+    // The title line is the client's first control, before the table: screen readers meet the
+    // controls in that order from top to bottom.
+    title_->lower();
 
     const auto& layoutWidths = kLayoutPanelWidths;
     const auto& columnWidths = kind.columnWidthPanelWidths;

@@ -18,7 +18,8 @@ struct RecorderKindInfo;
 
 class RecorderPanels {
   public:
-    // Builds the title line and the bars on `client`, showing the kind's start texts.
+    // Builds the title line and the bars on `client`, showing the kind's start texts: the title
+    // line before the client's other controls, the bars after them.
     RecorderPanels(QWidget* client, const RecorderKindInfo& kind);
 
     // The title line across the top of a client area of this size, the bars along its bottom.

@@ -56,8 +56,8 @@ RecorderWindow::~RecorderWindow() {
 }
 
 void RecorderWindow::buildContents() {
-    panels_ = std::make_unique<RecorderPanels>(client(), info());
     createTable();
+    panels_ = std::make_unique<RecorderPanels>(client(), info());
     panels_->place(client()->size());
     createMenus();
     createGridMenu();
