@@ -76,6 +76,16 @@ TEST_F(Recorders, FirstShowingWritesTitlesNumbersAndPanels) {
     EXPECT_EQ(power.windowTitle(), "乘方记录器 - Vantrel V1.2");
 }
 
+// Screen readers and the stacking order meet the controls as they stand, from top to bottom.
+TEST_F(Recorders, TheControlsComeInTheirOrderFromTopToBottom) {
+    for (RecorderWindow* window : {&power, &root}) {
+        QStringList names;
+        for (const QWidget* control : window->client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            names << control->objectName();
+        EXPECT_EQ(names, QStringList({"title", "tavke", "stat1", "stat2", "stat3"}));
+    }
+}
+
 TEST_F(Recorders, RootRecorderHasItsOwnTextsAndPanelWidths) {
     root.showWindow();
     EXPECT_EQ(
