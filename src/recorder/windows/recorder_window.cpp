@@ -68,38 +68,13 @@ void RecorderWindow::createTable() {
     grid_ = new RecordGrid(client());
     grid_->setObjectName(QStringLiteral("tavke"));
     grid_->setAccessibleName(QStringLiteral("记录表格"));
+    grid_->move(kTableLeft, kTableTop);
     model_ = new RecordTableModel(document_.table, this);
     grid_->setModel(model_);
-    grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    grid_->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectItems);
-    grid_->setCornerButtonEnabled(false);
-    grid_->setWordWrap(false);
-
-    QHeaderView* titles = grid_->horizontalHeader();
-    titles->setMinimumSectionSize(0);
-    titles->setSectionResizeMode(QHeaderView::Interactive);
-    titles->setSectionsClickable(false);
-    titles->setHighlightSections(false);
-    titles->setStretchLastSection(false);
-    connect(titles, &QHeaderView::sectionResized, this,
-            [this](int section, int, int width) { keepColumnWidth(section, width); });
-    connect(grid_, &RecordGrid::numberColumnDragged, this, [this](int width) {
-        // Like the other columns' widths: the layout a save writes; the panels keep theirs.
-        recordDrag([&] {
-            document_.table.layout.columnWidths[0] = width;
-            applyColumnWidths();
-        });
+    // A dragged width belongs to the layout that a save writes; the panels keep theirs.
+    connect(grid_, &RecordGrid::columnDragged, this, [this](int column, int width) {
+        recordDrag([&] { document_.table.layout.columnWidths[static_cast<std::size_t>(column)] = width; });
     });
-
-    QHeaderView* numbers = grid_->verticalHeader();
-    numbers->setMinimumSectionSize(0);
-    numbers->setSectionResizeMode(QHeaderView::Fixed);
-    numbers->setSectionsClickable(false);
-    numbers->setHighlightSections(false);
-    numbers->setDefaultAlignment(Qt::AlignCenter);
-
     connect(grid_, &RecordGrid::cellEdited, this, [this](int column, int row, const QString& text) {
         run([&] { onCellEdited(column, row, text); });
     });
@@ -109,30 +84,11 @@ void RecorderWindow::createTable() {
 // ---- layout -------------------------------------------------------------------------------
 
 void RecorderWindow::applyLayout() {
-    const TableLayout& layout = document_.table.layout;
-    grid_->setGeometry(kTableLeft, kTableTop, std::max(layout.width, 0), std::max(layout.height, 0));
-    const int rowHeight = std::max(layout.defaultRowHeight, 0);
-    grid_->verticalHeader()->setDefaultSectionSize(rowHeight);
-    // The title row is one row of the table and has the same height.
-    grid_->horizontalHeader()->setFixedHeight(rowHeight);
-    applyColumnWidths();
+    grid_->showLayout(document_.table.layout);
 }
 
 void RecorderWindow::applyColumnWidths() {
-    const auto& widths = document_.table.layout.columnWidths;
-    applyingLayout_ = true;
-    QHeaderView* numbers = grid_->verticalHeader();
-    numbers->setVisible(widths[0] > 0);
-    numbers->setFixedWidth(std::max(widths[0], 0));
-    for (int column = 1; column < RecordTable::kColumns; ++column) {
-        grid_->horizontalHeader()->resizeSection(column - 1, std::max(widths[column], 0));
-    }
-    applyingLayout_ = false;
-}
-
-void RecorderWindow::keepColumnWidth(int section, int width) {
-    // A width the user dragged belongs to the layout that a save writes.
-    if (!applyingLayout_) recordDrag([&] { document_.table.layout.columnWidths[section + 1] = width; });
+    grid_->showColumnWidths(document_.table.layout.columnWidths);
 }
 
 void RecorderWindow::recordDrag(const std::function<void()>& change) {

@@ -152,7 +152,6 @@ class RecorderWindow : public WindowBase {
     // midway; a Warning means nothing was written.
     void changeTable(const std::function<void()>& change);
     void applyColumnWidths();
-    void keepColumnWidth(int section, int width);
     void applySize(SizeSetting setting, int pixels);
     // The user's edit of a cell: the kind's result rule runs on it.
     void onCellEdited(int column, int row, const QString& text);
@@ -184,7 +183,6 @@ class RecorderWindow : public WindowBase {
     QMenu* gridMenu_ = nullptr;
     RecordTableModel* model_ = nullptr;
     std::unique_ptr<RecorderPanels> panels_;
-    bool applyingLayout_ = false;
     // The recorder owns its chart: the chart reads this window's table and must not outlive it,
     // and the window set keeps its fixed fifteen windows.
     std::unique_ptr<ChartWindow> chart_;
