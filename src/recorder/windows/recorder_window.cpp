@@ -71,10 +71,7 @@ void RecorderWindow::createTable() {
     grid_->move(kTableLeft, kTableTop);
     model_ = new RecordTableModel(document_.table, this);
     grid_->setModel(model_);
-    // A dragged width belongs to the layout that a save writes; the panels keep theirs.
-    connect(grid_, &RecordGrid::columnDragged, this, [this](int column, int width) {
-        recordDrag([&] { document_.table.layout.columnWidths[static_cast<std::size_t>(column)] = width; });
-    });
+    connect(grid_, &RecordGrid::columnDragged, this, &RecorderWindow::keepDraggedWidth);
     connect(grid_, &RecordGrid::cellEdited, this, [this](int column, int row, const QString& text) {
         run([&] { onCellEdited(column, row, text); });
     });
@@ -91,9 +88,13 @@ void RecorderWindow::applyColumnWidths() {
     grid_->showColumnWidths(document_.table.layout.columnWidths);
 }
 
-void RecorderWindow::recordDrag(const std::function<void()>& change) {
-    // A drag reports every pixel; the pixels of drags with no other step between are one step.
-    run([&] { recordStep(MergeKey{StepKind::DragColumnWidth}, change); });
+void RecorderWindow::keepDraggedWidth(int column, int width) {
+    // A dragged width belongs to the layout that a save writes; the panels keep theirs. A drag
+    // reports every pixel: the pixels of drags with no other step between are one step.
+    run([&] {
+        recordStep(MergeKey{StepKind::DragColumnWidth},
+                   [&] { document_.table.layout.columnWidths[static_cast<std::size_t>(column)] = width; });
+    });
 }
 
 ClientSize RecorderWindow::clientSizeForOuter(int height, int width) const {

@@ -156,7 +156,8 @@ class RecorderWindow : public WindowBase {
     // The user's edit of a cell: the kind's result rule runs on it.
     void onCellEdited(int column, int row, const QString& text);
     void editCell(int column, int row, const std::string& edited);
-    void recordDrag(const std::function<void()>& change);
+    // The user dragged a column's border (RecordGrid::columnDragged).
+    void keepDraggedWidth(int column, int width);
 
     // The client area a window of this outer size, frame and menu bar included, has.
     ClientSize clientSizeForOuter(int height, int width) const;
