@@ -8,6 +8,7 @@
 
 #include "recorder/row_layout_rules.h"
 
+#include <array>
 #include <string>
 
 namespace vantrel {
@@ -39,6 +40,17 @@ struct ShownDocument {
 
     bool operator==(const ShownDocument&) const = default;
 };
+
+// Every text of the shown state, each once, so that what compares or copies them by part
+// (the undo history keeps only the texts a step changed) misses none.
+inline constexpr std::array<std::string ShownDocument::*, 10> kShownTexts{
+    &ShownDocument::titleLine,          &ShownDocument::rowTotal,         &ShownDocument::tableHeight,
+    &ShownDocument::tableWidth,         &ShownDocument::rowHeight,        &ShownDocument::numberColumnWidth,
+    &ShownDocument::operandColumnWidth, &ShownDocument::indexColumnWidth, &ShownDocument::resultColumnWidth,
+    &ShownDocument::introPanel,
+};
+static_assert(sizeof(ShownDocument) == kShownTexts.size() * sizeof(std::string) + sizeof(ClientSize),
+              "each text of ShownDocument belongs in kShownTexts");
 
 // What a recorder shows before its first showing: the kind's name as the title line, its start
 // intro, its client size, and empty size and width panels, which the first showing fills.

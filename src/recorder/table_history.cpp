@@ -14,20 +14,13 @@ std::size_t propertiesBytes(const DocumentProperties& properties) {
            textBytes(properties.intro);
 }
 
-std::size_t shownBytes(const ShownDocument& shown) {
-    return sizeof(ShownDocument) + textBytes(shown.titleLine) + textBytes(shown.rowTotal) +
-           textBytes(shown.tableHeight) + textBytes(shown.tableWidth) + textBytes(shown.rowHeight) +
-           textBytes(shown.numberColumnWidth) + textBytes(shown.operandColumnWidth) +
-           textBytes(shown.indexColumnWidth) + textBytes(shown.resultColumnWidth) +
-           textBytes(shown.introPanel);
-}
-
 } // namespace
 
 std::size_t TableHistory::Step::bytes() const {
     std::size_t total = sizeof(Step) + table.bytes();
     if (properties) total += propertiesBytes(properties->first) + propertiesBytes(properties->second);
-    if (shown) total += shownBytes(shown->first) + shownBytes(shown->second);
+    for (const ShownTextChange& text : shownTexts)
+        total += sizeof(ShownTextChange) + textBytes(text.before) + textBytes(text.after);
     return total;
 }
 
@@ -63,13 +56,18 @@ void TableHistory::finish(StepKind kind, std::optional<MergeKey> key) {
         clear();
         return;
     }
-    Step step{kind, std::move(changes_), std::nullopt, std::nullopt};
+    Step step{kind, std::move(changes_), std::nullopt, {}, std::nullopt};
     changes_ = TableChanges();
     if (!(document.properties == propertiesBefore_))
         step.properties.emplace(propertiesBefore_, document.properties);
-    if (!(document.shown == shownBefore_)) step.shown.emplace(shownBefore_, document.shown);
+    for (std::string ShownDocument::*text : kShownTexts) {
+        if (document.shown.*text != shownBefore_.*text)
+            step.shownTexts.push_back({text, shownBefore_.*text, document.shown.*text});
+    }
+    if (document.shown.clientSize != shownBefore_.clientSize)
+        step.clientSize.emplace(shownBefore_.clientSize, document.shown.clientSize);
     // A step that changed nothing leaves the last one open to joining.
-    if (step.table.empty() && !step.properties && !step.shown) return;
+    if (step.table.empty() && !step.properties && step.shownTexts.empty() && !step.clientSize) return;
 
     // A new step ends what could be redone.
     for (const Step& undone : undone_)
@@ -92,9 +90,17 @@ void TableHistory::join(Step step) {
         const DocumentProperties before = last.properties ? last.properties->first : step.properties->first;
         last.properties.emplace(before, step.properties->second);
     }
-    if (step.shown) {
-        const ShownDocument before = last.shown ? last.shown->first : step.shown->first;
-        last.shown.emplace(before, step.shown->second);
+    for (ShownTextChange& text : step.shownTexts) {
+        auto same = std::find_if(last.shownTexts.begin(), last.shownTexts.end(),
+                                 [&](const ShownTextChange& kept) { return kept.text == text.text; });
+        if (same == last.shownTexts.end())
+            last.shownTexts.push_back(std::move(text));
+        else
+            same->after = std::move(text.after);
+    }
+    if (step.clientSize) {
+        const ClientSize before = last.clientSize ? last.clientSize->first : step.clientSize->first;
+        last.clientSize.emplace(before, step.clientSize->second);
     }
     bytes_ += last.bytes();
     trim();
@@ -131,7 +137,9 @@ void TableHistory::undo(RecordDocument& document) {
     bytes_ -= step.bytes();
     step.table.undo(document.table);
     if (step.properties) document.properties = step.properties->first;
-    if (step.shown) document.shown = step.shown->first;
+    for (const ShownTextChange& text : step.shownTexts)
+        document.shown.*text.text = text.before;
+    if (step.clientSize) document.shown.clientSize = step.clientSize->first;
     bytes_ += step.bytes();
     undone_.push_back(std::move(step));
     lastKey_.reset();
@@ -145,7 +153,9 @@ void TableHistory::redo(RecordDocument& document) {
     bytes_ -= step.bytes();
     step.table.redo(document.table);
     if (step.properties) document.properties = step.properties->second;
-    if (step.shown) document.shown = step.shown->second;
+    for (const ShownTextChange& text : step.shownTexts)
+        document.shown.*text.text = text.after;
+    if (step.clientSize) document.shown.clientSize = step.clientSize->second;
     bytes_ += step.bytes();
     done_.push_back(std::move(step));
     lastKey_.reset();

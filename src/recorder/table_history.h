@@ -75,11 +75,18 @@ class TableHistory {
     void clear();
 
   private:
+    struct ShownTextChange {
+        std::string ShownDocument::*text;
+        std::string before;
+        std::string after;
+    };
     struct Step {
         StepKind kind;
         TableChanges table;
         std::optional<std::pair<DocumentProperties, DocumentProperties>> properties;
-        std::optional<std::pair<ShownDocument, ShownDocument>> shown;
+        // The shown texts the step changed, and the client size if it changed.
+        std::vector<ShownTextChange> shownTexts;
+        std::optional<std::pair<ClientSize, ClientSize>> clientSize;
         std::size_t bytes() const;
     };
 
