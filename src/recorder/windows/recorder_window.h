@@ -163,6 +163,7 @@ class RecorderWindow : public WindowBase {
     ClientSize clientSizeForOuter(int height, int width) const;
     // Sets the shown client size and sizes the window to it, centred again.
     void resizeTo(ClientSize size);
+    // Sizes the window to a size the shown state already holds (after undo, redo or a refusal).
     void resizeClient(ClientSize size);
 
     // ---- undo and redo (recorder_history.cpp) ----------------------------------------------
