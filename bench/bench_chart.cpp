@@ -6,10 +6,12 @@
 #include "recorder/result_rules.h"
 #include "recorder/windows/chart_view.h"
 #include "recorder/windows/chart_window.h"
+#include "recorder/windows/record_grid.h"
 #include "recorder/windows/recorder_window.h"
 #include "ui/user_dialogs.h"
 
 #include "qt_benchmark_main.h"
+#include <QAction>
 #include <QApplication>
 
 #include <array>
@@ -57,7 +59,7 @@ void openChart(benchmark::State& state) {
     MillionRowRecorder fixture;
     vantrel::RecorderWindow& recorder = fixture.recorder;
     for (auto _ : state) {
-        recorder.showChart();
+        recorder.findChild<QAction*>(QStringLiteral("showchart"))->trigger();
         QCoreApplication::processEvents();
         state.PauseTiming();
         vantrel::ChartWindow& chart = *recorder.chart();
@@ -76,12 +78,14 @@ BENCHMARK(openChart)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(
 void editRedraw(benchmark::State& state) {
     MillionRowRecorder fixture;
     vantrel::RecorderWindow& recorder = fixture.recorder;
-    recorder.showChart();
+    recorder.findChild<QAction*>(QStringLiteral("showchart"))->trigger();
     recorder.chart()->resize(kChartSize);
     QCoreApplication::processEvents();
+    vantrel::RecordGrid* grid = recorder.findChild<vantrel::RecordGrid*>(QStringLiteral("tavke"));
     int step = 0;
     for (auto _ : state) {
-        recorder.onCellEdited(1, kRows / 2, ++step % 2 ? "7" : "3");
+        // The grid's report of the user's edit, as typing in the cell sends it.
+        emit grid->cellEdited(1, kRows / 2, ++step % 2 ? "7" : "3");
         QCoreApplication::processEvents();
     }
     if (!recorder.chart()->data().point(kRows / 2)) state.SkipWithError("the edited row has no point");

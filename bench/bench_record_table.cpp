@@ -106,11 +106,13 @@ void recorderWithMillionRows(benchmark::State& state) {
     vantrel::RecorderWindow& recorder = windows.powerRecorder();
     recorder.showWindow();
     fillTypical(recorder.table(), kRows);
+    vantrel::RecordGrid* grid = recorder.findChild<vantrel::RecordGrid*>(QStringLiteral("tavke"));
     for (auto _ : state) {
         recorder.tableChanged();
         recorder.setCurrentRow(kRows);
-        recorder.grid->scrollToBottom();
-        recorder.onCellEdited(1, kRows, "3");
+        grid->scrollToBottom();
+        // The grid's report of the user's edit, as typing in the cell sends it.
+        emit grid->cellEdited(1, kRows, "3");
         QCoreApplication::processEvents();
         state.PauseTiming();
         recorder.table().setRowCount(10);
@@ -131,11 +133,12 @@ void scrollToEndAndEdit(benchmark::State& state) {
     fillTypical(recorder.table(), kRows);
     recorder.tableChanged();
     QCoreApplication::processEvents();
+    vantrel::RecordGrid* grid = recorder.findChild<vantrel::RecordGrid*>(QStringLiteral("tavke"));
     int step = 0;
     for (auto _ : state) {
         recorder.setCurrentRow(++step % 2 ? kRows : 1);
-        recorder.onCellEdited(2, recorder.currentRow(), "3");
-        recorder.grid->repaint();
+        emit grid->cellEdited(2, recorder.currentRow(), "3");
+        grid->repaint();
     }
 }
 BENCHMARK(scrollToEndAndEdit)->Unit(benchmark::kMillisecond);

@@ -32,9 +32,9 @@ RecordDocument& millionRows() {
 }
 
 void recordStep(TableHistory& history, RecordDocument& document, const std::function<void()>& change) {
-    history.begin(document, {}, nullptr);
+    history.begin(document, nullptr);
     change();
-    history.commit({}, "step");
+    history.commit(StepKind::DeleteRows);
 }
 
 void deleteMillionRows(RecordDocument& document) {

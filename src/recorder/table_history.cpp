@@ -17,10 +17,10 @@ std::size_t propertiesBytes(const DocumentProperties& properties) {
 } // namespace
 
 std::size_t TableHistory::Step::bytes() const {
-    std::size_t total = sizeof(Step) + textBytes(name) + table.bytes();
+    std::size_t total = sizeof(Step) + table.bytes();
     if (properties) total += propertiesBytes(properties->first) + propertiesBytes(properties->second);
-    for (const TextChange& text : texts)
-        total += sizeof(TextChange) + textBytes(text.before) + textBytes(text.after);
+    for (const ShownTextChange& text : shownTexts)
+        total += sizeof(ShownTextChange) + textBytes(text.before) + textBytes(text.after);
     return total;
 }
 
@@ -32,43 +32,56 @@ void TableHistory::setBudget(std::size_t bytes) {
     trim();
 }
 
-void TableHistory::begin(RecordDocument& document, ShownDocument shown,
-                         std::function<bool()> goOnUnrecorded) {
+void TableHistory::begin(RecordDocument& document, std::function<bool()> goOnUnrecorded) {
     document_ = &document;
     propertiesBefore_ = document.properties;
-    shownBefore_ = std::move(shown);
+    shownBefore_ = document.shown;
     changes_.start(document.table, budget_, std::move(goOnUnrecorded));
 }
 
-void TableHistory::commit(const ShownDocument& shown, std::string name, bool joinLast) {
+void TableHistory::commit(StepKind step) {
+    finish(step, std::nullopt);
+}
+
+void TableHistory::commit(const MergeKey& key) {
+    finish(key.step, key);
+}
+
+void TableHistory::finish(StepKind kind, std::optional<MergeKey> key) {
     changes_.finish();
-    const DocumentProperties& properties = document_->properties;
+    const RecordDocument& document = *document_;
     document_ = nullptr;
     if (changes_.unrecorded()) {
         changes_ = TableChanges();
         clear();
         return;
     }
-    Step step{std::move(name), std::move(changes_), std::nullopt, {}, std::nullopt};
+    Step step{kind, std::move(changes_), std::nullopt, {}, std::nullopt};
     changes_ = TableChanges();
-    if (!(properties == propertiesBefore_)) step.properties.emplace(propertiesBefore_, properties);
-    for (std::size_t index = 0; index < shown.texts.size() && index < shownBefore_.texts.size(); ++index) {
-        if (shown.texts[index] != shownBefore_.texts[index])
-            step.texts.push_back({index, shownBefore_.texts[index], shown.texts[index]});
+    if (!(document.properties == propertiesBefore_))
+        step.properties.emplace(propertiesBefore_, document.properties);
+    for (std::string ShownDocument::*text : kShownTexts) {
+        if (document.shown.*text != shownBefore_.*text)
+            step.shownTexts.push_back({text, shownBefore_.*text, document.shown.*text});
     }
-    const Size sizeBefore{shownBefore_.outerHeight, shownBefore_.outerWidth};
-    const Size sizeAfter{shown.outerHeight, shown.outerWidth};
-    if (sizeBefore != sizeAfter) step.outerSize.emplace(sizeBefore, sizeAfter);
-    if (step.table.empty() && !step.properties && step.texts.empty() && !step.outerSize) return;
+    if (document.shown.clientSize != shownBefore_.clientSize)
+        step.clientSize.emplace(shownBefore_.clientSize, document.shown.clientSize);
+    // A step that changed nothing leaves the last one open to joining.
+    if (step.table.empty() && !step.properties && step.shownTexts.empty() && !step.clientSize) return;
 
     // A new step ends what could be redone.
     for (const Step& undone : undone_)
         bytes_ -= undone.bytes();
     undone_.clear();
-    if (!joinLast || done_.empty()) {
+    const bool joins = key && lastKey_ == key && !done_.empty();
+    if (joins)
+        join(std::move(step));
+    else
         push(std::move(step));
-        return;
-    }
+    lastKey_ = key;
+}
+
+void TableHistory::join(Step step) {
     // One step from the first change before to the last change after.
     Step& last = done_.back();
     bytes_ -= last.bytes();
@@ -77,91 +90,83 @@ void TableHistory::commit(const ShownDocument& shown, std::string name, bool joi
         const DocumentProperties before = last.properties ? last.properties->first : step.properties->first;
         last.properties.emplace(before, step.properties->second);
     }
-    for (TextChange& text : step.texts) {
-        auto same = std::find_if(last.texts.begin(), last.texts.end(),
-                                 [&](const TextChange& kept) { return kept.index == text.index; });
-        if (same == last.texts.end())
-            last.texts.push_back(std::move(text));
+    for (ShownTextChange& text : step.shownTexts) {
+        auto same = std::find_if(last.shownTexts.begin(), last.shownTexts.end(),
+                                 [&](const ShownTextChange& kept) { return kept.text == text.text; });
+        if (same == last.shownTexts.end())
+            last.shownTexts.push_back(std::move(text));
         else
             same->after = std::move(text.after);
     }
-    if (step.outerSize) {
-        const Size before = last.outerSize ? last.outerSize->first : step.outerSize->first;
-        last.outerSize.emplace(before, step.outerSize->second);
+    if (step.clientSize) {
+        const ClientSize before = last.clientSize ? last.clientSize->first : step.clientSize->first;
+        last.clientSize.emplace(before, step.clientSize->second);
     }
     bytes_ += last.bytes();
-    ++generation_;
     trim();
 }
 
-ShownAgain TableHistory::revert() {
-    ShownAgain shown;
+void TableHistory::revert() {
     changes_.revert();
     changes_ = TableChanges();
-    if (document_) document_->properties = propertiesBefore_;
+    if (document_) {
+        document_->properties = propertiesBefore_;
+        document_->shown = shownBefore_;
+    }
     document_ = nullptr;
-    for (std::size_t index = 0; index < shownBefore_.texts.size(); ++index)
-        shown.texts.emplace_back(index, shownBefore_.texts[index]);
-    shown.outerSize.emplace(shownBefore_.outerHeight, shownBefore_.outerWidth);
-    return shown;
 }
 
 void TableHistory::push(Step step) {
     bytes_ += step.bytes();
     done_.push_back(std::move(step));
-    ++generation_;
     trim();
 }
 
 std::string TableHistory::undoName() const {
-    return done_.empty() ? std::string() : done_.back().name;
+    return done_.empty() ? std::string() : stepCaption(done_.back().kind);
 }
 
 std::string TableHistory::redoName() const {
-    return undone_.empty() ? std::string() : undone_.back().name;
+    return undone_.empty() ? std::string() : stepCaption(undone_.back().kind);
 }
 
-ShownAgain TableHistory::undo(RecordDocument& document) {
-    ShownAgain shown;
-    if (done_.empty()) return shown;
+void TableHistory::undo(RecordDocument& document) {
+    if (done_.empty()) return;
     Step step = std::move(done_.back());
     done_.pop_back();
     bytes_ -= step.bytes();
     step.table.undo(document.table);
     if (step.properties) document.properties = step.properties->first;
-    for (const TextChange& text : step.texts)
-        shown.texts.emplace_back(text.index, text.before);
-    if (step.outerSize) shown.outerSize = step.outerSize->first;
+    for (const ShownTextChange& text : step.shownTexts)
+        document.shown.*text.text = text.before;
+    if (step.clientSize) document.shown.clientSize = step.clientSize->first;
     bytes_ += step.bytes();
     undone_.push_back(std::move(step));
-    ++generation_;
+    lastKey_.reset();
     trim();
-    return shown;
 }
 
-ShownAgain TableHistory::redo(RecordDocument& document) {
-    ShownAgain shown;
-    if (undone_.empty()) return shown;
+void TableHistory::redo(RecordDocument& document) {
+    if (undone_.empty()) return;
     Step step = std::move(undone_.back());
     undone_.pop_back();
     bytes_ -= step.bytes();
     step.table.redo(document.table);
     if (step.properties) document.properties = step.properties->second;
-    for (const TextChange& text : step.texts)
-        shown.texts.emplace_back(text.index, text.after);
-    if (step.outerSize) shown.outerSize = step.outerSize->second;
+    for (const ShownTextChange& text : step.shownTexts)
+        document.shown.*text.text = text.after;
+    if (step.clientSize) document.shown.clientSize = step.clientSize->second;
     bytes_ += step.bytes();
     done_.push_back(std::move(step));
-    ++generation_;
+    lastKey_.reset();
     trim();
-    return shown;
 }
 
 void TableHistory::clear() {
     done_.clear();
     undone_.clear();
     bytes_ = 0;
-    ++generation_;
+    lastKey_.reset();
 }
 
 void TableHistory::trim() {

@@ -1,11 +1,11 @@
 // The undo history of one recorder's document: each command that changes the document is one
-// step, named as its menu item or dialog names it, which can be undone and redone.
+// step, named by its StepKind, which can be undone and redone.
 //
 // A step keeps what the command changed and no more: the table's part is a TableChanges; the
 // document properties, and what the window shows about the document beside the table (its
-// status panels, title line and outer size), are kept before and after where the step
-// changed them. The properties are part of the document because 打开 and 添加 replace them
-// with the rows: undoing an 打开 without them would leave the opened file's title over the
+// title line, status panels and size, RecordDocument::shown), are kept before and after where
+// the step changed them. The properties are part of the document because 打开 and 添加 replace
+// them with the rows: undoing an 打开 without them would leave the opened file's title over the
 // old table, and a save would write that mixture.
 //
 // The history holds at most its budget of memory. The oldest steps go when a new one needs
@@ -14,6 +14,7 @@
 // back from the changed document) or to take back what it did so far and stop.
 #pragma once
 
+#include "recorder/history_steps.h"
 #include "recorder/record_document.h"
 #include "recorder/table_changes.h"
 
@@ -26,21 +27,6 @@
 #include <vector>
 
 namespace vantrel {
-
-// What the window shows about its document beside the table: texts (status panels, the
-// title line) by an index of the window's choosing, and the window's outer size. The history
-// keeps the parts a step changed and hands them back; it never reads them.
-struct ShownDocument {
-    std::vector<std::string> texts;
-    int outerHeight = 0;
-    int outerWidth = 0;
-};
-
-// What the window shows again after an undo, a redo or a revert.
-struct ShownAgain {
-    std::vector<std::pair<std::size_t, std::string>> texts;
-    std::optional<std::pair<int, int>> outerSize; // height, width
-};
 
 class TableHistory {
   public:
@@ -59,16 +45,18 @@ class TableHistory {
 
     // ---- recording a step ------------------------------------------------------------------
 
-    // Starts a step of `document`, shown as `shown`. If the step would pass the budget,
-    // `goOnUnrecorded` is asked (see TableChanges::start).
-    void begin(RecordDocument& document, ShownDocument shown, std::function<bool()> goOnUnrecorded);
+    // Starts a step of `document`. If the step would pass the budget, `goOnUnrecorded` is
+    // asked (see TableChanges::start).
+    void begin(RecordDocument& document, std::function<bool()> goOnUnrecorded);
     bool recording() const { return document_ != nullptr; }
-    // Ends the step begun, now shown as `shown`. It is kept unless it changed nothing; with
-    // `joinLast` it becomes part of the last step (the next keystrokes of one cell's editing).
-    // A step made unrecorded empties the history.
-    void commit(const ShownDocument& shown, std::string name, bool joinLast = false);
+    // Ends the step begun. It is kept unless it changed nothing; a step made unrecorded empties
+    // the history.
+    void commit(StepKind step);
+    // The same, but the step becomes part of the last one when that was kept with the same
+    // key and no other step, undo or redo came since (see MergeKey).
+    void commit(const MergeKey& key);
     // Ends the step begun after UndoLimitRefused, taking back what it changed.
-    ShownAgain revert();
+    void revert();
 
     // ---- undo and redo ---------------------------------------------------------------------
 
@@ -82,31 +70,30 @@ class TableHistory {
 
     // Takes the document back before the last step done / forward past the last step undone;
     // nothing when there is none.
-    ShownAgain undo(RecordDocument& document);
-    ShownAgain redo(RecordDocument& document);
+    void undo(RecordDocument& document);
+    void redo(RecordDocument& document);
     void clear();
 
-    // Changes whenever a step is kept, undone or redone and when the history is emptied: a
-    // window that joins a step to the last one checks that it is still the one it made.
-    unsigned generation() const { return generation_; }
-
   private:
-    using Size = std::pair<int, int>; // height, width
-    struct TextChange {
-        std::size_t index;
+    struct ShownTextChange {
+        std::string ShownDocument::*text;
         std::string before;
         std::string after;
     };
     struct Step {
-        std::string name;
+        StepKind kind;
         TableChanges table;
         std::optional<std::pair<DocumentProperties, DocumentProperties>> properties;
-        std::vector<TextChange> texts;
-        std::optional<std::pair<Size, Size>> outerSize;
+        // The shown texts the step changed, and the client size if it changed.
+        std::vector<ShownTextChange> shownTexts;
+        std::optional<std::pair<ClientSize, ClientSize>> clientSize;
         std::size_t bytes() const;
     };
 
+    void finish(StepKind step, std::optional<MergeKey> key);
     void push(Step step);
+    // Makes `step` part of the last step done.
+    void join(Step step);
     // Drops the oldest steps done, then the furthest undone, until the rest fit the budget.
     void trim();
 
@@ -114,7 +101,8 @@ class TableHistory {
     std::size_t bytes_ = 0;
     std::deque<Step> done_;
     std::vector<Step> undone_; // the next to redo last
-    unsigned generation_ = 0;
+    // The key of the last step kept, while nothing else came since.
+    std::optional<MergeKey> lastKey_;
 
     // While a step is recorded.
     RecordDocument* document_ = nullptr;

@@ -15,6 +15,7 @@
 #include "recorder/windows/record_grid.h"
 #include "recorder/windows/recorder_window.h"
 #include "support/accessibility.h"
+#include "support/recorder_controls.h"
 #include "support/ui_driver.h"
 #include "ui/message_box.h"
 #include "ui/prompted_field.h"
@@ -77,16 +78,17 @@ TEST(AccessibleTexts, StatusPanelsAndTheTitleLineFollowTheirTexts) {
     App app;
     RecorderWindow& power = app.windows->powerRecorder();
     power.showWindow();
-    EXPECT_EQ(heard(power.sizeBar->panel(0)), "表格行数：9行");
-    EXPECT_EQ(heard(power.titleLabel), "乘方记录器");
+    EXPECT_EQ(heard(sizeBar(power)->panel(0)), "表格行数：9行");
+    EXPECT_EQ(heard(titleLabel(power)), "乘方记录器");
     trigger(&power, "addrow");
-    power.setTitleLine(QStringLiteral("实验一"));
-    EXPECT_EQ(heard(power.sizeBar->panel(0)), "表格行数：10行");
-    EXPECT_EQ(heard(power.titleLabel), "实验一");
+    power.document().properties.title = "实验一";
+    power.refreshPanels(ShownPart::TitleLine);
+    EXPECT_EQ(heard(sizeBar(power)->panel(0)), "表格行数：10行");
+    EXPECT_EQ(heard(titleLabel(power)), "实验一");
     // Where a panel or the title line sits stays available as its description.
-    QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(power.sizeBar->panel(0));
+    QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(sizeBar(power)->panel(0));
     EXPECT_EQ(panel->text(QAccessible::Description), "表格尺寸状态栏 第1栏");
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(power.titleLabel)->text(QAccessible::Description),
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(titleLabel(power))->text(QAccessible::Description),
               "标题");
 }
 
@@ -299,7 +301,8 @@ TEST(AccessibleTexts, TheChartNamesItsSeriesAndFollowsEachEdit) {
         for (int column = 1; column <= 3; ++column)
             table.setCell(column, row + 1, rows[row][column - 1]);
     power.tableChanged();
-    power.setTitleLine(QStringLiteral("实验一"));
+    power.document().properties.title = "实验一";
+    power.refreshPanels(ShownPart::TitleLine);
     trigger(&power, "showchart");
     ChartWindow& chart = *power.chart();
     QAccessibleInterface* view = QAccessible::queryAccessibleInterface(chart.view);
@@ -376,18 +379,18 @@ TEST(AccessibleTexts, ContextMenusOpenFromTheKeyboard) {
 
     RecorderWindow& power = app.windows->powerRecorder();
     power.showWindow();
-    power.grid->setCurrentIndex(power.grid->model()->index(2, 1));
-    focus(power.grid);
-    QTest::keyClick(power.grid, Qt::Key_F10, Qt::ShiftModifier);
-    EXPECT_TRUE(power.gridMenu->isVisible());
+    recordGrid(power)->setCurrentIndex(recordGrid(power)->model()->index(2, 1));
+    focus(recordGrid(power));
+    QTest::keyClick(recordGrid(power), Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_TRUE(gridMenu(power)->isVisible());
     // At the current cell.
-    const QRect cell = power.grid->visualRect(power.grid->currentIndex());
-    EXPECT_TRUE(QRect(power.grid->viewport()->mapToGlobal(cell.topLeft()), cell.size())
-                    .contains(power.gridMenu->pos()));
-    power.gridMenu->hide();
-    pressMenuKey(power.grid);
-    EXPECT_TRUE(power.gridMenu->isVisible());
-    power.gridMenu->hide();
+    const QRect cell = recordGrid(power)->visualRect(recordGrid(power)->currentIndex());
+    EXPECT_TRUE(QRect(recordGrid(power)->viewport()->mapToGlobal(cell.topLeft()), cell.size())
+                    .contains(gridMenu(power)->pos()));
+    gridMenu(power)->hide();
+    pressMenuKey(recordGrid(power));
+    EXPECT_TRUE(gridMenu(power)->isVisible());
+    gridMenu(power)->hide();
 }
 
 TEST(AccessibleTexts, TabGoesFromTheChartIntoItsBoxes) {

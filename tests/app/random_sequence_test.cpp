@@ -16,6 +16,7 @@
 #include "recorder/windows/panel_bar.h"
 #include "recorder/windows/record_grid.h"
 #include "recorder/windows/recorder_window.h"
+#include "support/recorder_controls.h"
 #include "support/ui_driver.h"
 #include "ui/prompted_field.h"
 
@@ -79,8 +80,8 @@ struct Picture {
         for (int row = 0; row <= table.rowCount() + 5; ++row)
             for (int column = 0; column < RecordTable::kColumns; ++column)
                 cells.emplace_back(table.cell(column, row));
-        texts << recorder.titleLine();
-        for (const PanelBar* bar : {recorder.sizeBar, recorder.columnWidthBar, recorder.introBar})
+        texts << titleLabel(recorder)->text();
+        for (const PanelBar* bar : {sizeBar(recorder), columnWidthBar(recorder), introBar(recorder)})
             for (int panel = 0; panel < bar->panelCount(); ++panel)
                 texts << bar->text(panel);
     }
@@ -121,14 +122,14 @@ class RandomUse {
                 for (int column = 1; column < RecordTable::kColumns; ++column)
                     ASSERT_EQ(table.cell(column, row).find_first_of("\r\n"), std::string_view::npos)
                         << "line break in cell " << column << "," << row;
-            ASSERT_EQ(recorder->grid->model()->rowCount(), rows - 1);
-            const QModelIndex current = recorder->grid->currentIndex();
+            ASSERT_EQ(recordGrid(*recorder)->model()->rowCount(), rows - 1);
+            const QModelIndex current = recordGrid(*recorder)->currentIndex();
             ASSERT_TRUE(current.isValid());
             ASSERT_LT(current.row(), rows - 1);
         }
         if (refreshedRowTotal_) {
             const int rows = refreshedRowTotal_->table().rowCount();
-            ASSERT_EQ(refreshedRowTotal_->sizeBar->text(0), QString("表格行数：%1行").arg(rows - 1));
+            ASSERT_EQ(sizeBar(*refreshedRowTotal_)->text(0), QString("表格行数：%1行").arg(rows - 1));
         }
         for (RecorderWindow* recorder : recorders_)
             checkChart(*recorder);
@@ -185,10 +186,10 @@ class RandomUse {
     std::string typeIntoCell(RecorderWindow& recorder) {
         recorder.showWindow();
         const int rows = recorder.table().rowCount() - 1;
-        recorder.grid->setCurrentIndex(recorder.grid->model()->index(pick(rows), pick(3)));
-        focus(recorder.grid);
-        QTest::keyClick(recorder.grid, Qt::Key_F2);
-        CellEditor* editor = recorder.grid->openEditor();
+        recordGrid(recorder)->setCurrentIndex(recordGrid(recorder)->model()->index(pick(rows), pick(3)));
+        focus(recordGrid(recorder));
+        QTest::keyClick(recordGrid(recorder), Qt::Key_F2);
+        CellEditor* editor = recordGrid(recorder)->openEditor();
         if (!editor) return "cell editor did not open";
         if (pick(2)) editor->selectAll();
         if (pick(8) == 0) {
@@ -198,7 +199,7 @@ class RandomUse {
             type(editor, randomText());
         }
         if (pick(4) == 0) type(editor, QString(QChar(8)));
-        if (recorder.grid->openEditor()) focus(recorder.grid);
+        if (recordGrid(recorder)->openEditor()) focus(recordGrid(recorder));
         return "typing into a cell";
     }
 
@@ -384,11 +385,11 @@ class RandomUse {
         recorder.showWindow();
         recorder.activateWindow();
         if (!QTest::qWaitForWindowActive(&recorder)) return "recorder not active";
-        focus(recorder.grid);
+        focus(recordGrid(recorder));
         const Qt::Key key = way == 0 ? Qt::Key_Z : (way == 1 ? Qt::Key_Y : Qt::Key_Z);
         const Qt::KeyboardModifiers modifiers =
             way == 2 ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier;
-        QTest::keyClick(recorder.grid, key, modifiers);
+        QTest::keyClick(recordGrid(recorder), key, modifiers);
         return way == 0 ? "Ctrl+Z" : (way == 1 ? "Ctrl+Y" : "Ctrl+Shift+Z");
     }
 

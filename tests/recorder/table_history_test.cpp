@@ -11,12 +11,14 @@
 #include "recorder/layout_rules.h"
 #include "recorder/random_source.h"
 #include "recorder/record_file.h"
+#include "recorder/recorder_kind.h"
 #include "recorder/result_rules.h"
 #include "recorder/table_paste.h"
 
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -105,9 +107,14 @@ class RandomSteps {
             return "redo";
         }
         const int kind = pick(17);
-        history.begin(document, {}, nullptr);
+        history.begin(document, nullptr);
         const std::string name = change(kind);
-        history.commit({}, name, kind == 0 && pick(2) == 0);
+        // Steps that carry the same key join whatever each changed, and the joined step must
+        // still undo as one; the steps' names play no part here.
+        if (pick(2) == 0)
+            history.commit(MergeKey{StepKind::EditCell});
+        else
+            history.commit(StepKind::EditCell);
         lastRow_ = std::max({lastRow_, document.table.rowCount() + 1, document.table.storedRows()});
         return name;
     }
@@ -313,16 +320,16 @@ void fillRows(RecordDocument& document, int rows) {
 }
 
 // Runs `change` as one step of `history`; the step that alone passes the budget is refused.
-void step(TableHistory& history, RecordDocument& document, const std::string& name,
-          const std::function<void()>& change, bool goOnUnrecorded = false) {
-    history.begin(document, {}, [goOnUnrecorded] { return goOnUnrecorded; });
+void step(TableHistory& history, RecordDocument& document, StepKind name, const std::function<void()>& change,
+          bool goOnUnrecorded = false) {
+    history.begin(document, [goOnUnrecorded] { return goOnUnrecorded; });
     try {
         change();
     } catch (const UndoLimitRefused&) {
         history.revert();
         throw;
     }
-    history.commit({}, name);
+    history.commit(name);
 }
 
 // A step keeps what it changed, not the table: a few rows deleted out of 200,000 cost a few
@@ -331,9 +338,9 @@ TEST(TableHistory, AStepCostsWhatItChanged) {
     RecordDocument document;
     fillRows(document, 200'000);
     TableHistory history;
-    step(history, document, "删除多行", [&] { document.table.deleteRows(10, 14); });
+    step(history, document, StepKind::DeleteRows, [&] { document.table.deleteRows(10, 14); });
     EXPECT_LT(history.bytes(), std::size_t{64} << 10);
-    step(history, document, "删除多行", [&] { document.table.deleteRows(1, 100'000); });
+    step(history, document, StepKind::DeleteRows, [&] { document.table.deleteRows(1, 100'000); });
     EXPECT_GT(history.bytes(), std::size_t{100'000} * 32);
     EXPECT_LT(history.bytes(), std::size_t{100'000} * 200);
     EXPECT_EQ(history.undoName(), "删除多行");
@@ -341,13 +348,13 @@ TEST(TableHistory, AStepCostsWhatItChanged) {
     // What can no longer be redone costs nothing.
     history.undo(document);
     history.undo(document);
-    step(history, document, "添加一行", [&] { document.table.addRow(1); });
+    step(history, document, StepKind::AddRow, [&] { document.table.addRow(1); });
     EXPECT_LT(history.bytes(), std::size_t{64} << 10);
 
     // Rows added at the end are empty and numbered: their step keeps almost nothing, and
     // undoing and redoing it still gives back their numbers.
     const int before = document.table.rowCount();
-    step(history, document, "添加多行", [&] { document.table.addRowsAtEnd(1'000'000); });
+    step(history, document, StepKind::AddRows, [&] { document.table.addRowsAtEnd(1'000'000); });
     EXPECT_LT(history.bytes(), std::size_t{64} << 10);
     history.undo(document);
     EXPECT_EQ(document.table.rowCount(), before);
@@ -362,13 +369,13 @@ TEST(TableHistory, TheOldestStepsGoWhenTheBudgetIsPassed) {
     RecordDocument document;
     fillRows(document, 30'000);
     TableHistory history;
-    step(history, document, "清除", [&] { document.table.clearData(1, 10'000); });
+    step(history, document, StepKind::Clear, [&] { document.table.clearData(1, 10'000); });
     const DocumentPicture afterFirst(document);
     const std::size_t oneStep = history.bytes();
     ASSERT_GT(oneStep, std::size_t{10'000} * 32);
     history.setBudget(oneStep * 5 / 2);
-    step(history, document, "删除多行", [&] { document.table.deleteRows(10'001, 20'000); });
-    step(history, document, "清除", [&] { document.table.clearData(10'001, 20'000); });
+    step(history, document, StepKind::DeleteRows, [&] { document.table.deleteRows(10'001, 20'000); });
+    step(history, document, StepKind::Clear, [&] { document.table.clearData(10'001, 20'000); });
     EXPECT_LE(history.bytes(), history.budget());
     EXPECT_EQ(history.undoSteps(), 2);
     history.undo(document);
@@ -387,20 +394,144 @@ TEST(TableHistory, AStepPastTheBudgetIsRefusedOrDoneWithoutUndo) {
     RecordDocument document;
     fillRows(document, 50'000);
     TableHistory history(std::size_t{1} << 20);
-    step(history, document, "添加一行", [&] { document.table.addRow(2); });
+    step(history, document, StepKind::AddRow, [&] { document.table.addRow(2); });
     const DocumentPicture before(document);
 
-    EXPECT_THROW(step(history, document, "删除多行", [&] { document.table.deleteRows(1, 40'000); }),
+    EXPECT_THROW(step(history, document, StepKind::DeleteRows, [&] { document.table.deleteRows(1, 40'000); }),
                  UndoLimitRefused);
     EXPECT_EQ(difference(document, before, 60'000), "");
     EXPECT_FALSE(history.recording());
     EXPECT_EQ(history.undoName(), "添加一行");
 
     step(
-        history, document, "删除多行", [&] { document.table.deleteRows(1, 40'000); }, true);
+        history, document, StepKind::DeleteRows, [&] { document.table.deleteRows(1, 40'000); }, true);
     EXPECT_EQ(document.table.dataRows(), 50'001 - 40'000);
     EXPECT_FALSE(history.canUndo());
     EXPECT_EQ(history.bytes(), 0u);
+}
+
+// ---- joining steps by their key ------------------------------------------------------------
+
+// What happens between two edits of cell (1, 1) in a case below.
+enum class Between { Nothing, UnchangedStep, OtherStep, UndoRedo, Refusal, Clear };
+
+struct JoinCase {
+    const char* name;
+    std::optional<MergeKey> first;
+    Between between;
+    std::optional<MergeKey> second;
+    int steps; // what the history then holds
+};
+
+// A step joins the last one exactly when both carry the same key and nothing came between;
+// a step that changed nothing, or one taken back after a refusal, is nothing.
+TEST(TableHistory, AStepJoinsTheLastOneWhenTheirKeysMatchAndNothingCameBetween) {
+    const MergeKey editor1{StepKind::EditCell, 1};
+    const MergeKey editor2{StepKind::EditCell, 2};
+    const MergeKey drag{StepKind::DragColumnWidth};
+    const JoinCase cases[] = {
+        {"one editor's keystrokes", editor1, Between::Nothing, editor1, 1},
+        {"two editors", editor1, Between::Nothing, editor2, 2},
+        {"drags", drag, Between::Nothing, drag, 1},
+        {"an edit, then a drag", editor1, Between::Nothing, drag, 2},
+        {"steps without a key", std::nullopt, Between::Nothing, std::nullopt, 2},
+        {"a key after a step without one", std::nullopt, Between::Nothing, editor1, 2},
+        {"a step without a key after a keyed one", editor1, Between::Nothing, std::nullopt, 2},
+        {"a step that changed nothing between", editor1, Between::UnchangedStep, editor1, 1},
+        {"a refused step between", editor1, Between::Refusal, editor1, 1},
+        {"another step between", editor1, Between::OtherStep, editor1, 3},
+        {"undo and redo between", editor1, Between::UndoRedo, editor1, 2},
+        {"the history emptied between", editor1, Between::Clear, editor1, 1},
+    };
+    for (const JoinCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordDocument document;
+        fillRows(document, 50'000);
+        TableHistory history(std::size_t{1} << 20);
+        auto edit = [&](const std::optional<MergeKey>& key, const char* text) {
+            history.begin(document, nullptr);
+            document.table.setCell(1, 1, text);
+            if (key)
+                history.commit(*key);
+            else
+                history.commit(StepKind::EditCell);
+        };
+        const DocumentPicture start(document);
+        edit(c.first, "7");
+        const DocumentPicture afterFirst(document);
+        switch (c.between) {
+        case Between::Nothing:
+            break;
+        case Between::UnchangedStep:
+            step(history, document, StepKind::Clear, [] {});
+            break;
+        case Between::OtherStep:
+            step(history, document, StepKind::AddRow, [&] { document.table.addRow(5); });
+            break;
+        case Between::UndoRedo:
+            history.undo(document);
+            history.redo(document);
+            break;
+        case Between::Refusal:
+            EXPECT_THROW(
+                step(history, document, StepKind::DeleteRows, [&] { document.table.deleteRows(1, 40'000); }),
+                UndoLimitRefused);
+            break;
+        case Between::Clear:
+            history.clear();
+            break;
+        }
+        edit(c.second, "78");
+        EXPECT_EQ(history.undoSteps(), c.steps);
+        // Undoing every step leads back to the start, however the steps were joined, or to
+        // where the emptied history began.
+        while (history.canUndo())
+            history.undo(document);
+        EXPECT_EQ(difference(document, c.between == Between::Clear ? afterFirst : start, 20), "");
+    }
+}
+
+// ---- what the window shows ------------------------------------------------------------------
+
+// The shown state is part of a step: a step that changed only what is shown is kept, undo
+// gives back the state before and redo the state after, a joined step runs from the first
+// state before to the last after, and a refused step puts it back.
+TEST(TableHistory, UndoGivesBackWhatWasShown) {
+    RecordDocument document;
+    fillRows(document, 50'000);
+    document.shown = startShownDocument(kindInfo(RecorderKind::Power));
+    const ShownDocument start = document.shown;
+    TableHistory history(std::size_t{1} << 20);
+
+    step(history, document, StepKind::SetTableHeight, [&] { document.shown.clientSize.height += 86; });
+    ASSERT_EQ(history.undoSteps(), 1);
+    const ShownDocument taller = document.shown;
+    history.undo(document);
+    EXPECT_EQ(document.shown, start);
+    history.redo(document);
+    EXPECT_EQ(document.shown, taller);
+
+    history.clear();
+    const MergeKey key{StepKind::EditCell, 1};
+    for (const char* total : {"表格行数：10行", "表格行数：11行"}) {
+        history.begin(document, nullptr);
+        document.shown.rowTotal = total;
+        history.commit(key);
+    }
+    EXPECT_EQ(history.undoSteps(), 1);
+    history.undo(document);
+    EXPECT_EQ(document.shown, taller);
+    history.redo(document);
+    EXPECT_EQ(document.shown.rowTotal, "表格行数：11行");
+
+    const ShownDocument beforeRefusal = document.shown;
+    EXPECT_THROW(step(history, document, StepKind::Open,
+                      [&] {
+                          document.shown.titleLine = "文件标题";
+                          document.table.deleteRows(1, 40'000);
+                      }),
+                 UndoLimitRefused);
+    EXPECT_EQ(document.shown, beforeRefusal);
 }
 
 } // namespace

@@ -125,10 +125,10 @@ RowFields FillDialog::rowFields() const {
             columnList->currentText().toStdString()};
 }
 
-bool FillDialog::fillCaller(const char* name, const std::function<void(const FillTarget&)>& fill) {
+bool FillDialog::fillCaller(StepKind step, const std::function<void(const FillTarget&)>& fill) {
     RecorderWindow* recorder = caller();
     if (!recorder) return false;
-    recorder->fill(name, rowTotal(), fill);
+    recorder->fill(step, rowTotal(), fill);
     hide();
     return true;
 }

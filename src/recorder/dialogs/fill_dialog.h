@@ -7,6 +7,7 @@
 #include "common/key_filters.h"
 #include "recorder/dialogs/recorder_dialog.h"
 #include "recorder/fills.h"
+#include "recorder/history_steps.h"
 
 #include <functional>
 
@@ -71,10 +72,10 @@ class FillDialog : public RecorderDialog {
     void onShow() override;
 
     RowFields rowFields() const;
-    // Runs `fill` on the caller's table as the step `name` and shows what it wrote, also when
+    // Runs `fill` on the caller's table as the step `step` and shows what it wrote, also when
     // it fails midway. Hides the dialog and returns true when it succeeded; with no caller it
     // does nothing.
-    bool fillCaller(const char* name, const std::function<void(const FillTarget&)>& fill);
+    bool fillCaller(StepKind step, const std::function<void(const FillTarget&)>& fill);
 
   private:
     QString groupCaption_;

@@ -45,7 +45,8 @@ void IncrementingFillDialog::openingSteps() {
 void IncrementingFillDialog::onAddClicked() {
     const IncrementingFill fields{baseField->promptedText(), operatorList->currentText().toStdString(),
                                   incrementField->text().toStdString(), rowFields()};
-    if (fillCaller("递增添加值", [&](const FillTarget& target) { fillIncrementing(target, fields); }))
+    if (fillCaller(StepKind::IncrementingFill,
+                   [&](const FillTarget& target) { fillIncrementing(target, fields); }))
         // Emptied, not prompted: the prompt comes back once the field has had the focus.
         baseField->clear();
 }

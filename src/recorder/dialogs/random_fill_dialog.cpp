@@ -47,7 +47,7 @@ void RandomFillDialog::onAddClicked() {
     const RandomFill fields{minimumField->promptedText(), maximumField->promptedText(),
                             precision->promptedText(), rowFields()};
     // Every field keeps its text, so the next fill needs only the button.
-    fillCaller("批量添加随机数", [&](const FillTarget& target) { fillRandom(target, fields, random_); });
+    fillCaller(StepKind::RandomFill, [&](const FillTarget& target) { fillRandom(target, fields, random_); });
 }
 
 } // namespace vantrel

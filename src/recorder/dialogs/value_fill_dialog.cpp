@@ -32,7 +32,7 @@ void ValueFillDialog::openingSteps() {
 
 void ValueFillDialog::onAddClicked() {
     const ValueFill fields{valueField->promptedText(), rowFields()};
-    if (fillCaller("批量添加值", [&](const FillTarget& target) { fillWithValue(target, fields); }))
+    if (fillCaller(StepKind::ValueFill, [&](const FillTarget& target) { fillWithValue(target, fields); }))
         // Emptied, not prompted: the prompt comes back once the field has had the focus.
         valueField->clear();
 }

@@ -1,4 +1,6 @@
-// The recorder's record-file commands: open, save and append.
+// The recorder's record-file commands: open, save and append. Open and append refresh the
+// row total and, when they take a file's properties, the title line and the intro; the other
+// panels keep their texts.
 #include "recorder/windows/recorder_window.h"
 
 #include "recorder/record_file.h"
@@ -84,13 +86,11 @@ void RecorderWindow::openRecordFile() {
     ProgressStage reading(progress, 0.0, 0.02);
     const RecordFile file = RecordFile::read(*path, reading);
     ProgressStage opening(progress, 0.02, 1.0);
-    recordStep("打开", [&] {
+    recordStep(StepKind::Open, [&] {
         file.open(kind(), document_.table, document_.properties, opening);
-        setTitleLine(qt(document_.properties.title));
-        refreshIntroPanel();
         applyLayout();
         tableChanged();
-        refreshRowTotalPanel();
+        refreshPanels(refreshed::kOpenedFile);
     });
 }
 
@@ -111,7 +111,7 @@ void RecorderWindow::appendRecordFile() {
     std::optional<DocumentProperties> properties;
     if (dialogs().ask(this, texts.propertiesQuestion))
         file.applyProperties(kind(), properties.emplace(document_.properties));
-    recordStep("添加", [&] {
+    recordStep(StepKind::Append, [&] {
         {
             ProgressDialog progress(this, QStringLiteral("正在添加记录……"));
             file.appendRows(document_.table, progress);
@@ -122,7 +122,7 @@ void RecorderWindow::appendRecordFile() {
         }
         if (properties) setProperties(*properties);
         tableChanged();
-        refreshRowTotalPanel();
+        refreshPanels(refreshed::kRowCount);
     });
 }
 

@@ -98,6 +98,33 @@ RecordGrid::RecordGrid(QWidget* parent) : QTableView(parent) {
     setItemDelegate(new CellDelegate(this));
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);
+    // A vertical scroll bar only, rectangles of cells selected, no line wrapping.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setCornerButtonEnabled(false);
+    setWordWrap(false);
+
+    // Columns are as wide as the layout says, down to nothing, and their borders drag; the
+    // titles are not buttons.
+    QHeaderView* titles = horizontalHeader();
+    titles->setMinimumSectionSize(0);
+    titles->setSectionResizeMode(QHeaderView::Interactive);
+    titles->setSectionsClickable(false);
+    titles->setHighlightSections(false);
+    titles->setStretchLastSection(false);
+    connect(titles, &QHeaderView::sectionResized, this, [this](int section, int, int width) {
+        if (!showingLayout_) emit columnDragged(section + 1, width);
+    });
+
+    // Rows are all of the layout's height, and the mouse does not resize them.
+    QHeaderView* numbers = verticalHeader();
+    numbers->setMinimumSectionSize(0);
+    numbers->setSectionResizeMode(QHeaderView::Fixed);
+    numbers->setSectionsClickable(false);
+    numbers->setHighlightSections(false);
+    numbers->setDefaultAlignment(Qt::AlignCenter);
     // The number column is the row header: Qt lets no user widen it, so its right border is
     // dragged here, like the other columns' borders.
     verticalHeader()->viewport()->installEventFilter(this);
@@ -125,8 +152,9 @@ bool RecordGrid::eventFilter(QObject* watched, QEvent* event) {
             const auto [startX, startWidth] = *numberDrag_;
             // At least a pixel, so the border stays there to be dragged back; hiding the
             // column is what "隐藏编号" is for.
-            emit numberColumnDragged(
-                std::max(startWidth + mouse->globalPosition().toPoint().x() - startX, 1));
+            const int width = std::max(startWidth + mouse->globalPosition().toPoint().x() - startX, 1);
+            verticalHeader()->setFixedWidth(width);
+            emit columnDragged(0, width);
             return true;
         }
         if (onNumberBorder(mouse->position().toPoint().x()))
@@ -147,6 +175,7 @@ bool RecordGrid::eventFilter(QObject* watched, QEvent* event) {
 
 void RecordGrid::editorOpened(CellEditor* editor) {
     editor_ = editor;
+    ++editingSession_;
     connect(editor, &QLineEdit::textEdited, this, [this, editor](const QString& text) {
         // A text pasted into the editor keeps what stands before its first line break.
         const std::string edited = text.toStdString();
@@ -161,6 +190,25 @@ void RecordGrid::report(CellEditor* editor) {
     reporting_ = true;
     emit cellEdited(editor->column(), editor->row(), editor->text());
     if (outer) reporting_ = false;
+}
+
+void RecordGrid::showLayout(const TableLayout& layout) {
+    resize(std::max(layout.width, 0), std::max(layout.height, 0));
+    const int rowHeight = std::max(layout.defaultRowHeight, 0);
+    verticalHeader()->setDefaultSectionSize(rowHeight);
+    // The title row is one row of the table and has the same height.
+    horizontalHeader()->setFixedHeight(rowHeight);
+    showColumnWidths(layout.columnWidths);
+}
+
+void RecordGrid::showColumnWidths(const std::array<int, 4>& widths) {
+    showingLayout_ = true;
+    QHeaderView* numbers = verticalHeader();
+    numbers->setVisible(widths[0] > 0);
+    numbers->setFixedWidth(std::max(widths[0], 0));
+    for (int column = 1; column < RecordTable::kColumns; ++column)
+        horizontalHeader()->resizeSection(column - 1, std::max(widths[column], 0));
+    showingLayout_ = false;
 }
 
 void RecordGrid::keyPressEvent(QKeyEvent* event) {

@@ -63,7 +63,7 @@ class CopiedCells final : public QMimeData {
 } // namespace
 
 void RecorderWindow::copyCells() {
-    const CellRange cells = selectedCells(*grid);
+    const CellRange cells = selectedCells(*grid_);
     QGuiApplication::clipboard()->setMimeData(
         new CopiedCells(tabSeparatedText(document_.table, cells), htmlTableText(document_.table, cells)));
 }
@@ -72,12 +72,12 @@ void RecorderWindow::pasteCells() {
     // Straight to UTF-8 bytes, which the paste reads in place: toStdString would hold a third
     // copy of a large text for a moment.
     const QByteArray text = QGuiApplication::clipboard()->text().toUtf8();
-    pasteRows(selectedCells(*grid),
+    pasteRows(selectedCells(*grid_),
               std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
 }
 
 void RecorderWindow::selectAllCells() {
-    grid->selectAll();
+    grid_->selectAll();
 }
 
 void RecorderWindow::pasteRows(int column, int row, std::string_view text) {
@@ -86,15 +86,16 @@ void RecorderWindow::pasteRows(int column, int row, std::string_view text) {
 
 void RecorderWindow::pasteRows(const CellRange& selection, std::string_view text) {
     CellRange pasted{};
-    recordStep("粘贴", [&] {
+    recordStep(StepKind::Paste, [&] {
         changeTable([&] { pasted = pasteTabSeparated(kind_, document_.table, selection, text); });
     });
     if (pasted.lastRow < pasted.firstRow) return;
     const QModelIndex topLeft = model_->index(pasted.firstRow - 1, pasted.firstColumn - 1);
     const int lastColumn = std::max(pasted.lastColumn, pasted.firstColumn);
     const QModelIndex bottomRight = model_->index(pasted.lastRow - 1, lastColumn - 1);
-    grid->selectionModel()->setCurrentIndex(topLeft, QItemSelectionModel::NoUpdate);
-    grid->selectionModel()->select(QItemSelection(topLeft, bottomRight), QItemSelectionModel::ClearAndSelect);
+    grid_->selectionModel()->setCurrentIndex(topLeft, QItemSelectionModel::NoUpdate);
+    grid_->selectionModel()->select(QItemSelection(topLeft, bottomRight),
+                                    QItemSelectionModel::ClearAndSelect);
 }
 
 } // namespace vantrel

@@ -58,8 +58,8 @@ void RecorderWindow::createMenus() {
 }
 
 void RecorderWindow::createGridMenu() {
-    gridMenu = new QMenu(grid);
-    gridMenu->setObjectName(QStringLiteral("tavkeMenu"));
+    gridMenu_ = new QMenu(grid_);
+    gridMenu_->setObjectName(QStringLiteral("tavkeMenu"));
     createUndoItems();
     struct GridItem {
         const char* name;
@@ -75,25 +75,25 @@ void RecorderWindow::createGridMenu() {
         {"selectcells", "全选", QKeySequence(Qt::CTRL | Qt::Key_A), &RecorderWindow::selectAllCells},
     };
     for (const GridItem& item : items) {
-        QAction* action = gridMenu->addAction(QString::fromUtf8(item.caption));
+        QAction* action = gridMenu_->addAction(QString::fromUtf8(item.caption));
         action->setObjectName(QString::fromLatin1(item.name));
         action->setShortcut(item.shortcut);
         // Only the grid itself: in an open cell editor these keys are typed characters, which
         // the key filter discards.
         action->setShortcutContext(Qt::WidgetShortcut);
-        grid->addAction(action);
+        grid_->addAction(action);
         connect(action, &QAction::triggered, this,
                 command([this, command = item.command] { (this->*command)(); }));
     }
-    gridMenu->addSeparator();
-    QAction* chartItem = gridMenu->addAction(QStringLiteral("图表"));
+    gridMenu_->addSeparator();
+    QAction* chartItem = gridMenu_->addAction(QStringLiteral("图表"));
     chartItem->setObjectName(QStringLiteral("showchart"));
-    grid->addAction(chartItem);
+    grid_->addAction(chartItem);
     connect(chartItem, &QAction::triggered, this, command([this] { showChart(); }));
-    grid->setContextMenuPolicy(Qt::CustomContextMenu);
-    openContextMenuOnShiftF10(grid);
-    connect(grid, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { gridMenu->popup(grid->viewport()->mapToGlobal(at)); });
+    grid_->setContextMenuPolicy(Qt::CustomContextMenu);
+    openContextMenuOnShiftF10(grid_);
+    connect(grid_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { gridMenu_->popup(grid_->viewport()->mapToGlobal(at)); });
 }
 
 namespace {

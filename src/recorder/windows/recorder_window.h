@@ -1,37 +1,42 @@
 // The recorder window, one implementation for both kinds (乘方记录器 and 开方记录器): a record
 // table over the window's own document, three status bars and the full menu bar. What differs
 // between the two is the kind's table (recorder_kind.h). The window's controls are built on
-// first showing (see WindowBase::ensureBuilt).
+// first showing (see WindowBase::ensureBuilt); they carry the design's short names as object
+// names (title, tavke, stat1, stat2, stat3, tavkeMenu), by which tests find them.
 //
-// The dialogs the menus open act on the recorder only through the intent methods below;
-// each updates the document and refreshes the panels it concerns.
+// The window coordinates: each command changes the document as one step of its history, names
+// the parts of the shown state it refreshes (shown_document.h), and the panels show them. The
+// dialogs the menus open act on the recorder only through the intent methods below.
+//
+// Its parts are spread over files of their own: the menus (recorder_menus.cpp), the record-file
+// commands (record_file_commands.cpp), the clipboard (recorder_clipboard.cpp) and undo and redo
+// (recorder_history.cpp); the title line and status bars are RecorderPanels.
 #pragma once
 
 #include "recorder/fills.h"
+#include "recorder/history_steps.h"
 #include "recorder/record_document.h"
 #include "recorder/recorder_kind.h"
 #include "recorder/row_layout_rules.h"
 #include "recorder/table_history.h"
 #include "ui/window_base.h"
 
-#include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
-class QAction;
-class QLabel;
 class QMenu;
 
 namespace vantrel {
 
 struct CellRange;
-class CellEditor;
 class ChartWindow;
-class PanelBar;
+class HistoryItems;
 class RecordGrid;
 class RecordTableModel;
 class RecorderDialogs;
+class RecorderPanels;
 
 class RecorderWindow : public WindowBase {
     Q_OBJECT
@@ -64,8 +69,8 @@ class RecorderWindow : public WindowBase {
     DocumentProperties shownProperties() const;
     void setProperties(const DocumentProperties& properties);
     // Runs a fill on the table, told the row total the dialog was opened with, and shows
-    // what it wrote, also when it fails midway. `name` names the step in the history.
-    void fill(const char* name, int rowTotal, const std::function<void(const FillTarget&)>& fill);
+    // what it wrote, also when it fails midway. `step` names it in the history.
+    void fill(StepKind step, int rowTotal, const std::function<void(const FillTarget&)>& fill);
     // Pastes tab-separated text into the selected cells (pasteTabSeparated): columns 1 and 2
     // take the text, a single value fills every selected operand cell, rows past the end are
     // added up to the row limit, and the pasted rows' results are refreshed, all as one step.
@@ -82,59 +87,13 @@ class RecorderWindow : public WindowBase {
     void tableChanged();
     // Pushes the layout (height, width, row height, column widths) to the view.
     void applyLayout();
-    // The window's outer size, frame included, or its client area's; the window is centred
-    // again.
-    void setOuterSize(int height, int width);
-    void resizeClient(QSize size);
-    int outerHeight() const;
-    int outerWidth() const;
+    // Rebuilds the named parts of the shown state from the document and shows them; the
+    // other parts keep what they showed.
+    void refreshPanels(ShownParts parts);
 
     // The row of the current cell, always a data row; setting it clamps to 1..n.
     int currentRow() const;
     void setCurrentRow(int row);
-
-    // Status panels, each rebuilt from the current values.
-    void refreshRowTotalPanel();     // sizeBar 0
-    void refreshTableHeightPanel();  // sizeBar 1
-    void refreshTableWidthPanel();   // sizeBar 2
-    void refreshRowHeightPanel();    // sizeBar 3
-    void refreshLayoutPanels();      // sizeBar 1..3
-    void refreshColumnWidthPanels(); // columnWidthBar 1..4
-    void refreshIntroPanel();        // introBar 0, from the Intro property
-
-    // The title line and the intro panel, as the properties and file commands write them.
-    QString titleLine() const;
-    void setTitleLine(const QString& text);
-    QString introPanel() const;
-    void setIntroPanel(const QString& text);
-
-    // The controls; their object names are the design's short names.
-    QLabel* titleLabel = nullptr;       // title
-    RecordGrid* grid = nullptr;         // tavke
-    PanelBar* sizeBar = nullptr;        // stat1: row total, table height and width, row height
-    PanelBar* columnWidthBar = nullptr; // stat2: the four column widths
-    PanelBar* introBar = nullptr;       // stat3: the intro
-
-    // ---- the menu commands ---------------------------------------------------------------
-
-    void openRecordFile();       // 打开
-    void saveRecordFile();       // 保存
-    void appendRecordFile();     // 添加
-    void showProperties();       // 属性
-    void clearData();            // 清除
-    void addRow();               // 添加一行
-    void deleteRow();            // 删除一行
-    void deleteAllRows();        // 删除所有行
-    void showNumbers();          // 显示编号
-    void hideNumbers();          // 隐藏编号
-    void restoreDefaultFormat(); // 恢复默认格式
-
-    // The grid's context menu and its shortcuts, which act while the grid itself has the
-    // focus: in an open cell editor the key filter discards Ctrl+C, Ctrl+V and Ctrl+A.
-    void copyCells();      // 复制: the selected cells as tab-separated text and as an HTML table
-    void pasteCells();     // 粘贴: the clipboard's text from the selected cell on
-    void selectAllCells(); // 全选: every data cell
-    QMenu* gridMenu = nullptr;
 
     // ---- undo and redo (recorder_history.cpp) ----------------------------------------------
 
@@ -146,13 +105,7 @@ class RecorderWindow : public WindowBase {
     void undo(); // 撤销
     void redo(); // 重做
 
-    // The cell-edit notification: runs the kind's result rule for the user's edit of a cell.
-    void onCellEdited(int column, int row, const QString& text);
-
-    // ---- the chart -----------------------------------------------------------------------
-
-    // 图表, from the grid's context menu: the chart of the table, made on first use.
-    void showChart();
+    // The chart of the table (图表, from the grid's context menu), made on first use.
     ChartWindow* chart() const { return chart_.get(); }
 
   signals:
@@ -169,49 +122,76 @@ class RecorderWindow : public WindowBase {
     bool event(QEvent* event) override;
 
   private:
-    void createTitleAndTable();
-    void createStatusBars();
+    void createTable();
     void createMenus();
     void createGridMenu();
+    RecorderDialogs& recorderDialogs() const;
+
+    // ---- the menu commands ---------------------------------------------------------------
+    void openRecordFile();       // 打开
+    void saveRecordFile();       // 保存
+    void appendRecordFile();     // 添加
+    void showProperties();       // 属性
+    void clearData();            // 清除
+    void addRow();               // 添加一行
+    void deleteRow();            // 删除一行
+    void deleteAllRows();        // 删除所有行
+    void showNumbers();          // 显示编号
+    void hideNumbers();          // 隐藏编号
+    void restoreDefaultFormat(); // 恢复默认格式
+    void showChart();            // 图表
+    // The grid's context menu and its shortcuts, which act while the grid itself has the
+    // focus: in an open cell editor the key filter discards Ctrl+C, Ctrl+V and Ctrl+A.
+    void copyCells();      // 复制: the selected cells as tab-separated text and as an HTML table
+    void pasteCells();     // 粘贴: the clipboard's text from the selected cell on
+    void selectAllCells(); // 全选: every data cell
+
+    // A row command's end: the table shows its rows, the row total is refreshed.
+    void finishRowCommand();
     // Runs a command that writes the table itself and shows what it wrote, also when it fails
     // midway; a Warning means nothing was written.
     void changeTable(const std::function<void()>& change);
-    void placeStatusBars();
     void applyColumnWidths();
-    void keepColumnWidth(int section, int width);
-    void finishRowCommand();
-    RecorderDialogs& recorderDialogs() const;
-
-    // Runs `change` as one step of the history named `name`, or with `joinLast` as more of
-    // the last step. Inside another step it is part of that one.
-    void recordStep(const char* name, const std::function<void()>& change, bool joinLast = false);
-    void editCell(int column, int row, const std::string& edited);
     void applySize(SizeSetting setting, int pixels);
-    void recordDrag(const std::function<void()>& change);
-    ShownDocument shownDocument() const;
-    void showAgain(const ShownAgain& shown);
+    // The user's edit of a cell: the kind's result rule runs on it.
+    void onCellEdited(int column, int row, const QString& text);
+    void editCell(int column, int row, const std::string& edited);
+    // The user dragged a column's border (RecordGrid::columnDragged).
+    void keepDraggedWidth(int column, int width);
+
+    // The client area a window of this outer size, frame and menu bar included, has.
+    ClientSize clientSizeForOuter(int height, int width) const;
+    // Sets the shown client size and sizes the window to it, centred again.
+    void resizeTo(ClientSize size);
+    // Sizes the window to a size the shown state already holds (after undo, redo or a refusal).
+    void resizeClient(ClientSize size);
+
+    // ---- undo and redo (recorder_history.cpp) ----------------------------------------------
+
+    // Runs `change` as one step of the history; inside another step it is part of that one.
+    // With a key it may join the last step (see MergeKey).
+    void recordStep(StepKind step, const std::function<void()>& change);
+    void recordStep(const MergeKey& key, const std::function<void()>& change);
+    void runStep(StepKind step, std::optional<MergeKey> key, const std::function<void()>& change);
+    // Shows the document as undo, redo or a refused step left it; `before` is what was shown.
+    void showAgain(const ShownDocument& before);
     void createUndoItems();
     void refreshUndoItems();
 
     RecorderKind kind_;
     RecordDocument document_;
     RecorderDialogs* recorderDialogs_ = nullptr;
+    RecordGrid* grid_ = nullptr;
+    QMenu* gridMenu_ = nullptr;
     RecordTableModel* model_ = nullptr;
-    bool applyingLayout_ = false;
+    std::unique_ptr<RecorderPanels> panels_;
     // The recorder owns its chart: the chart reads this window's table and must not outlive it,
     // and the window set keeps its fixed fifteen windows.
     std::unique_ptr<ChartWindow> chart_;
 
     bool shownBefore_ = false;
     TableHistory history_;
-    QAction* undoItem_ = nullptr;
-    QAction* redoItem_ = nullptr;
-    // The editor whose typing made the last step, and that step's generation: the next
-    // keystrokes in the same editor join it, so that one editing session is one step.
-    QPointer<CellEditor> stepEditor_;
-    unsigned stepGeneration_ = 0;
-    // The generation of the last step a column drag made.
-    unsigned dragGeneration_ = 0;
+    std::unique_ptr<HistoryItems> historyItems_;
 };
 
 } // namespace vantrel

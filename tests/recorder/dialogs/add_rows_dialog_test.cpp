@@ -1,6 +1,7 @@
 // The add-rows dialog, driven through its fields and button from the recorders' menus.
 #include "recorder/dialogs/rows_dialog.h"
 #include "recorder_fixture.h"
+#include "support/recorder_controls.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -44,7 +45,7 @@ TEST_F(AddRowsDialogTest, AddsThreeRowsAtRowFourOfNine) {
               QStringList({"a1", "a2", "a3", "", "", "", "a4", "a5", "a6", "a7", "a8", "a9"}));
     EXPECT_EQ(power.table().cell(3, 12), "c9");
     EXPECT_TRUE(numbered(power));
-    EXPECT_EQ(power.sizeBar->text(0), "表格行数：12行");
+    EXPECT_EQ(sizeBar(power)->text(0), "表格行数：12行");
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.firstField->text(), "");
     EXPECT_EQ(dialog.secondField->text(), "");
@@ -54,7 +55,7 @@ TEST_F(AddRowsDialogTest, AddsThreeRowsAtRowFourOfNine) {
     power.setCurrentRow(12);
     trigger(&power, "addrow");
     EXPECT_EQ(power.table().cell(0, 13), "13");
-    EXPECT_EQ(power.sizeBar->text(0), "表格行数：13行");
+    EXPECT_EQ(sizeBar(power)->text(0), "表格行数：13行");
 }
 
 TEST_F(AddRowsDialogTest, StartEqualToTheRowTotalPutsTheRowsBeforeTheLastRow) {
@@ -89,7 +90,7 @@ TEST_P(AddRowsRefusal, ShowsItsWarningAndChangesNothing) {
     EXPECT_EQ(dialog.firstField->text(), countBefore);
     EXPECT_EQ(dialog.secondField->text(), startBefore);
     EXPECT_EQ(power.table().dataRows(), 9);
-    EXPECT_EQ(power.sizeBar->text(0), "表格行数：9行");
+    EXPECT_EQ(sizeBar(power)->text(0), "表格行数：9行");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -166,9 +167,9 @@ TEST_F(AddRowsDialogTest, TheLastOpenerGetsTheRows) {
     EXPECT_EQ(dialog.firstField->text(), "3"); // kept from before the second opening
     click(dialog.actionButton);
     EXPECT_EQ(operands(root), QStringList({"a1", "", "", "", "a2", "a3", "a4", "a5"}));
-    EXPECT_EQ(root.sizeBar->text(0), "表格行数：8行");
+    EXPECT_EQ(sizeBar(root)->text(0), "表格行数：8行");
     EXPECT_EQ(power.table().dataRows(), 9);
-    EXPECT_EQ(power.sizeBar->text(0), "表格行数：9行");
+    EXPECT_EQ(sizeBar(power)->text(0), "表格行数：9行");
 }
 
 TEST_F(AddRowsDialogTest, ClosingKeepsTheFieldsForTheNextOpening) {

@@ -2,6 +2,7 @@
 #include "recorder/dialogs/column_widths_dialog.h"
 #include "recorder/dialogs/size_dialog.h"
 #include "recorder_fixture.h"
+#include "support/recorder_controls.h"
 
 #include <QHeaderView>
 #include <QPushButton>
@@ -25,8 +26,8 @@ class ColumnWidthDialog : public RecorderFixture {
     }
 
     static QStringList widthPanels(const RecorderWindow& recorder) {
-        return {recorder.columnWidthBar->text(1), recorder.columnWidthBar->text(2),
-                recorder.columnWidthBar->text(3), recorder.columnWidthBar->text(4)};
+        return {columnWidthBar(recorder)->text(1), columnWidthBar(recorder)->text(2),
+                columnWidthBar(recorder)->text(3), columnWidthBar(recorder)->text(4)};
     }
 };
 
@@ -55,7 +56,7 @@ TEST_F(ColumnWidthDialog, DefaultThenConfirmGivesTheDefaultWidths) {
     click(dialog.okButton);
     EXPECT_TRUE(app.dialogs.shown.empty());
     EXPECT_EQ(power.table().layout.columnWidths, (std::array<int, 4>{30, 120, 120, 180}));
-    EXPECT_EQ(power.grid->columnWidth(2), 180);
+    EXPECT_EQ(recordGrid(power)->columnWidth(2), 180);
     EXPECT_EQ(widthPanels(power),
               QStringList({"编号列：30像素", "底数列：120像素", "指数列：120像素", "幂列：180像素"}));
     EXPECT_FALSE(dialog.isVisible());
@@ -76,7 +77,7 @@ TEST_F(ColumnWidthDialog, ASumEqualToTheTableWidthIsAcceptedOneMoreIsNot) {
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.widthFields[3]->text(), "239");
     EXPECT_EQ(power.table().layout.columnWidths, (std::array<int, 4>{30, 120, 120, 180}));
-    EXPECT_EQ(power.columnWidthBar->text(4), "幂列：180像素");
+    EXPECT_EQ(columnWidthBar(power)->text(4), "幂列：180像素");
 
     app.dialogs.clear();
     enter(dialog.widthFields[3], "238");
@@ -145,13 +146,13 @@ TEST_F(ColumnWidthDialog, ResetThenConfirmIsRefused) {
 
 TEST_F(ColumnWidthDialog, AWidthForTheHiddenNumberColumnShowsItAgain) {
     trigger(&power, "hideid");
-    ASSERT_FALSE(power.grid->verticalHeader()->isVisible());
+    ASSERT_FALSE(recordGrid(power)->verticalHeader()->isVisible());
     trigger(&power, "setcolwidth");
     enterWidths({"25", "100", "100", "100"});
     click(dialog.okButton);
-    EXPECT_TRUE(power.grid->verticalHeader()->isVisible());
-    EXPECT_EQ(power.grid->verticalHeader()->width(), 25);
-    EXPECT_EQ(power.columnWidthBar->text(1), "编号列：25像素");
+    EXPECT_TRUE(recordGrid(power)->verticalHeader()->isVisible());
+    EXPECT_EQ(recordGrid(power)->verticalHeader()->width(), 25);
+    EXPECT_EQ(columnWidthBar(power)->text(1), "编号列：25像素");
 }
 
 TEST_F(ColumnWidthDialog, TheLastOpenerGetsTheWidthsWithItsLabels) {
@@ -170,7 +171,7 @@ TEST_F(ColumnWidthDialog, TheLastOpenerGetsTheWidthsWithItsLabels) {
     EXPECT_EQ(widthPanels(root), QStringList({"编号列：35像素", "被开方数列：110像素", "根指数列：111像素",
                                               "开方根列：112像素"}));
     EXPECT_EQ(power.table().layout.columnWidths, (std::array<int, 4>{30, 120, 120, 180}));
-    EXPECT_EQ(power.columnWidthBar->text(2), "底数列：120像素");
+    EXPECT_EQ(columnWidthBar(power)->text(2), "底数列：120像素");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The delete-rows dialog, driven through its fields and button from the recorders' menus.
 #include "recorder/dialogs/rows_dialog.h"
 #include "recorder_fixture.h"
+#include "support/recorder_controls.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -44,7 +45,7 @@ TEST_F(DeleteRowsDialogTest, DeletesRowsTwoToThreeOfNine) {
     EXPECT_EQ(operands(power), QStringList({"a1", "a4", "a5", "a6", "a7", "a8", "a9"}));
     EXPECT_EQ(power.table().cell(3, 2), "c4");
     EXPECT_TRUE(numbered(power));
-    EXPECT_EQ(power.sizeBar->text(0), "表格行数：7行");
+    EXPECT_EQ(sizeBar(power)->text(0), "表格行数：7行");
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.firstField->text(), "");
     EXPECT_EQ(dialog.secondField->text(), "");
@@ -57,14 +58,14 @@ TEST_F(DeleteRowsDialogTest, DeletingEveryRowLeavesOneEmptyRow) {
     EXPECT_EQ(operands(power), QStringList({""}));
     EXPECT_EQ(power.table().cell(3, 1), "");
     EXPECT_EQ(power.table().cell(0, 1), "1");
-    EXPECT_EQ(power.sizeBar->text(0), "表格行数：1行");
+    EXPECT_EQ(sizeBar(power)->text(0), "表格行数：1行");
 }
 
 TEST_F(DeleteRowsDialogTest, BeginEqualToEndDeletesOneRow) {
     fill(power, 9);
     deleteRows(power, 9, "9");
     EXPECT_EQ(operands(power), QStringList({"a1", "a2", "a3", "a4", "a5", "a6", "a7", "a8"}));
-    EXPECT_EQ(power.sizeBar->text(0), "表格行数：8行");
+    EXPECT_EQ(sizeBar(power)->text(0), "表格行数：8行");
 }
 
 struct Refusal {
@@ -142,7 +143,7 @@ TEST_F(DeleteRowsDialogTest, TheLastOpenerLosesTheRows) {
     enter(dialog.secondField, "6");
     click(dialog.actionButton);
     EXPECT_EQ(operands(root), QStringList({"a1", "a2", "a3", "a4"}));
-    EXPECT_EQ(root.sizeBar->text(0), "表格行数：4行");
+    EXPECT_EQ(sizeBar(root)->text(0), "表格行数：4行");
     EXPECT_EQ(power.table().dataRows(), 9);
 }
 

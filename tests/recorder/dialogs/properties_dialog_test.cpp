@@ -2,6 +2,7 @@
 
 #include "recorder/windows/panel_bar.h"
 #include "recorder/windows/recorder_window.h"
+#include "support/recorder_controls.h"
 #include "support/ui_driver.h"
 
 #include <QLabel>
@@ -77,8 +78,8 @@ TEST_F(PropertiesDialogTest, OnlyAConfirmedChangeIsAStepToUndo) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         power.setProperties({});
-        power.setTitleLine("乘方记录器");
-        power.setIntroPanel("简介：乘方记录器 ");
+        power.document().shown.titleLine = "乘方记录器";
+        power.document().shown.introPanel = "简介：乘方记录器 ";
         if (c.storedBefore) {
             trigger(&power, "propertyshowing");
             click(dialog.okButton);
@@ -110,8 +111,8 @@ TEST_F(PropertiesDialogTest, ConfirmingEmptyFieldsGivesTheDefaults) {
     fill("", "", "", "");
     click(dialog.okButton);
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(root.titleLabel->text(), "开方记录器");
-    EXPECT_EQ(root.introBar->text(0), "简介：开方记录器");
+    EXPECT_EQ(titleLabel(root)->text(), "开方记录器");
+    EXPECT_EQ(introBar(root)->text(0), "简介：开方记录器");
     EXPECT_EQ(root.document().properties.subject, "");
 }
 
@@ -124,14 +125,14 @@ TEST_F(PropertiesDialogTest, ConfirmingUpdatesOnlyTheOpenersKind) {
     EXPECT_EQ(stored.subject, "幂");
     EXPECT_EQ(stored.author, "");
     EXPECT_EQ(stored.intro, "第一组");
-    EXPECT_EQ(root.titleLabel->text(), "实验一");
-    EXPECT_EQ(root.introBar->text(0), "简介：第一组");
-    EXPECT_EQ(power.titleLabel->text(), "乘方记录器");
+    EXPECT_EQ(titleLabel(root)->text(), "实验一");
+    EXPECT_EQ(introBar(root)->text(0), "简介：第一组");
+    EXPECT_EQ(titleLabel(power)->text(), "乘方记录器");
     EXPECT_EQ(power.document().properties.subject, "");
 }
 
 TEST_F(PropertiesDialogTest, OpeningDropsOnlyTheFirstIntroPrefix) {
-    power.setIntroPanel("简介：简介：x");
+    power.document().shown.introPanel = "简介：简介：x";
     trigger(&power, "propertyshowing");
     EXPECT_EQ(dialog.introField->toPlainText(), "简介：x");
 }
@@ -144,7 +145,7 @@ TEST_F(PropertiesDialogTest, CancelKeepsTheStoredValues) {
     fill("changed", "changed", "changed", "changed");
     click(dialog.cancelButton);
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(power.titleLabel->text(), "甲");
+    EXPECT_EQ(titleLabel(power)->text(), "甲");
     trigger(&power, "propertyshowing");
     EXPECT_EQ(fields(), QStringList({"甲", "乙", "丙", "丁"}));
 }
@@ -167,16 +168,16 @@ TEST_F(PropertiesDialogTest, ASecondOpeningWhileVisibleKeepsTheFieldsAndRetarget
     EXPECT_EQ(dialog.titleField->text(), "共用");
     EXPECT_EQ(dialog.windowTitle(), "文件属性 - 开方记录器 - Vantrel V1.2");
     click(dialog.okButton);
-    EXPECT_EQ(root.titleLabel->text(), "共用");
-    EXPECT_EQ(power.titleLabel->text(), "乘方记录器");
+    EXPECT_EQ(titleLabel(root)->text(), "共用");
+    EXPECT_EQ(titleLabel(power)->text(), "乘方记录器");
 }
 
 TEST_F(PropertiesDialogTest, AMultiLineIntroComesBackWhole) {
     trigger(&power, "propertyshowing");
     fill("", "", "", "第一行\n第二行");
     click(dialog.okButton);
-    EXPECT_EQ(power.introBar->text(0), "简介：第一行\n第二行");
-    EXPECT_EQ(power.introBar->panel(0)->text(), "简介：第一行 第二行");
+    EXPECT_EQ(introBar(power)->text(0), "简介：第一行\n第二行");
+    EXPECT_EQ(introBar(power)->panel(0)->text(), "简介：第一行 第二行");
     trigger(&power, "propertyshowing");
     EXPECT_EQ(dialog.introField->toPlainText(), "第一行\n第二行");
 }
@@ -186,8 +187,8 @@ TEST_F(PropertiesDialogTest, WithoutAnOpenerItAppliesNothing) {
     fill("x", "", "", "");
     click(dialog.okButton);
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(power.titleLabel->text(), "乘方记录器");
-    EXPECT_EQ(root.titleLabel->text(), "开方记录器");
+    EXPECT_EQ(titleLabel(power)->text(), "乘方记录器");
+    EXPECT_EQ(titleLabel(root)->text(), "开方记录器");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The single-value input dialog for the row height, the table height and the table width.
 #include "recorder/dialogs/size_dialog.h"
 #include "recorder_fixture.h"
+#include "support/recorder_controls.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -77,8 +78,8 @@ class SizeRefusal : public SizeDialogTest, public ::testing::WithParamInterface<
 TEST_P(SizeRefusal, ShowsTheKindsWarningAndChangesNothing) {
     const Refusal& c = GetParam();
     const TableLayout before = power.table().layout;
-    const QString heightPanel = power.sizeBar->text(1);
-    const int windowHeight = power.outerHeight();
+    const QString heightPanel = sizeBar(power)->text(1);
+    const int windowHeight = power.outerSize().height();
     trigger(&power, c.menuItem);
     enter(dialog.valueField, QString::fromUtf8(c.text));
     click(dialog.okButton);
@@ -90,8 +91,8 @@ TEST_P(SizeRefusal, ShowsTheKindsWarningAndChangesNothing) {
     EXPECT_EQ(power.table().layout.height, before.height);
     EXPECT_EQ(power.table().layout.width, before.width);
     EXPECT_EQ(power.table().layout.defaultRowHeight, before.defaultRowHeight);
-    EXPECT_EQ(power.sizeBar->text(1), heightPanel);
-    EXPECT_EQ(power.outerHeight(), windowHeight);
+    EXPECT_EQ(sizeBar(power)->text(1), heightPanel);
+    EXPECT_EQ(power.outerSize().height(), windowHeight);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -122,44 +123,44 @@ TEST_F(SizeDialogTest, RowHeightSetsEveryRowAndItsPanel) {
     confirm(power, "setrowheight", "26");
     EXPECT_TRUE(app.dialogs.shown.empty());
     EXPECT_EQ(power.table().layout.defaultRowHeight, 26);
-    EXPECT_EQ(power.grid->verticalHeader()->defaultSectionSize(), 26);
-    EXPECT_EQ(power.grid->rowHeight(5), 26);
-    EXPECT_EQ(power.sizeBar->text(3), "行高：26像素");
+    EXPECT_EQ(recordGrid(power)->verticalHeader()->defaultSectionSize(), 26);
+    EXPECT_EQ(recordGrid(power)->rowHeight(5), 26);
+    EXPECT_EQ(sizeBar(power)->text(3), "行高：26像素");
     confirm(power, "setrowheight", "20");
-    EXPECT_EQ(power.grid->rowHeight(0), 20);
-    EXPECT_EQ(power.sizeBar->text(3), "行高：20像素");
-    EXPECT_EQ(power.sizeBar->text(1), "表格高度：214像素");
+    EXPECT_EQ(recordGrid(power)->rowHeight(0), 20);
+    EXPECT_EQ(sizeBar(power)->text(3), "行高：20像素");
+    EXPECT_EQ(sizeBar(power)->text(1), "表格高度：214像素");
 }
 
 TEST_F(SizeDialogTest, TableHeightSetsTheTableAndTheWindowAndCentresIt) {
-    const QSize start(power.outerWidth(), power.outerHeight());
+    const QSize start = power.outerSize();
     power.move(0, 0);
     confirm(power, "settableheight", "300");
-    EXPECT_EQ(power.grid->height(), 300);
+    EXPECT_EQ(recordGrid(power)->height(), 300);
     EXPECT_EQ(power.table().layout.height, 300);
-    EXPECT_EQ(power.outerHeight(), start.height() + 86);
-    EXPECT_EQ(power.outerWidth(), start.width());
-    EXPECT_EQ(power.sizeBar->text(1), "表格高度：300像素");
+    EXPECT_EQ(power.outerSize().height(), start.height() + 86);
+    EXPECT_EQ(power.outerSize().width(), start.width());
+    EXPECT_EQ(sizeBar(power)->text(1), "表格高度：300像素");
     EXPECT_LE((centreOf(power) - desktopCentre()).manhattanLength(), 2);
     EXPECT_EQ(root.table().layout.height, 214);
 
     // The default height gives the window's size at the start back.
     confirm(power, "settableheight", "214");
-    EXPECT_EQ(power.outerHeight(), start.height());
+    EXPECT_EQ(power.outerSize().height(), start.height());
 }
 
 TEST_F(SizeDialogTest, TableWidthSetsTheTableAndTheWindowAndCentresIt) {
-    const QSize start(power.outerWidth(), power.outerHeight());
+    const QSize start = power.outerSize();
     power.move(0, 0);
     confirm(power, "settablewidth", "600");
-    EXPECT_EQ(power.grid->width(), 600);
-    EXPECT_EQ(power.outerWidth(), start.width() + 122);
-    EXPECT_EQ(power.outerHeight(), start.height());
-    EXPECT_EQ(power.sizeBar->text(2), "表格宽度：600像素");
+    EXPECT_EQ(recordGrid(power)->width(), 600);
+    EXPECT_EQ(power.outerSize().width(), start.width() + 122);
+    EXPECT_EQ(power.outerSize().height(), start.height());
+    EXPECT_EQ(sizeBar(power)->text(2), "表格宽度：600像素");
     EXPECT_LE((centreOf(power) - desktopCentre()).manhattanLength(), 2);
     EXPECT_EQ(power.table().layout.columnWidths, (std::array<int, 4>{30, 120, 120, 180}));
     confirm(power, "settablewidth", "478");
-    EXPECT_EQ(power.outerWidth(), start.width());
+    EXPECT_EQ(power.outerSize().width(), start.width());
 }
 
 // Where the table ends and the status bars begin, in the client area: the room below the
@@ -168,8 +169,8 @@ struct TableRoom {
     int below; // from the table's bottom to the first status bar's top
     int right; // from the table's right edge to the client area's
     explicit TableRoom(const RecorderWindow& recorder)
-        : below(recorder.sizeBar->geometry().top() - recorder.grid->geometry().bottom() - 1),
-          right(recorder.client()->width() - recorder.grid->geometry().right() - 1) {}
+        : below(sizeBar(recorder)->geometry().top() - recordGrid(recorder)->geometry().bottom() - 1),
+          right(recorder.client()->width() - recordGrid(recorder)->geometry().right() - 1) {}
     bool operator==(const TableRoom&) const = default;
 };
 
@@ -182,31 +183,31 @@ TEST_F(SizeDialogTest, TheWindowGrowsByExactlyWhatTheTableGrows) {
         const TableRoom room(*recorder);
         EXPECT_GT(room.below, 0);
         EXPECT_GT(room.right, 0);
-        const QSize start(recorder->outerWidth(), recorder->outerHeight());
+        const QSize start = recorder->outerSize();
         const QSize client = recorder->client()->size();
         for (const int height : {1, 2, 20, 213, 215, 320, 600, 1000, 4096, 30000, 214}) {
             SCOPED_TRACE("height " + std::to_string(height));
             confirm(*recorder, "settableheight", QString::number(height));
-            ASSERT_EQ(recorder->grid->height(), height);
+            ASSERT_EQ(recordGrid(*recorder)->height(), height);
             EXPECT_EQ(TableRoom(*recorder), room);
-            EXPECT_EQ(recorder->sizeBar->geometry().top(),
-                      recorder->grid->geometry().bottom() + 1 + room.below);
-            EXPECT_EQ(recorder->introBar->geometry().bottom(), recorder->client()->height() - 1);
+            EXPECT_EQ(sizeBar(*recorder)->geometry().top(),
+                      recordGrid(*recorder)->geometry().bottom() + 1 + room.below);
+            EXPECT_EQ(introBar(*recorder)->geometry().bottom(), recorder->client()->height() - 1);
             EXPECT_EQ(recorder->client()->height(), client.height() + height - 214);
-            EXPECT_EQ(recorder->outerHeight(), start.height() + height - 214);
-            EXPECT_EQ(recorder->outerWidth(), start.width());
+            EXPECT_EQ(recorder->outerSize().height(), start.height() + height - 214);
+            EXPECT_EQ(recorder->outerSize().width(), start.width());
         }
         for (const int width : {1, 2, 35, 120, 477, 479, 600, 1000, 4096, 30000, 478}) {
             SCOPED_TRACE("width " + std::to_string(width));
             confirm(*recorder, "settablewidth", QString::number(width));
-            ASSERT_EQ(recorder->grid->width(), width);
+            ASSERT_EQ(recordGrid(*recorder)->width(), width);
             EXPECT_EQ(TableRoom(*recorder), room);
-            EXPECT_EQ(recorder->sizeBar->width(), recorder->client()->width());
+            EXPECT_EQ(sizeBar(*recorder)->width(), recorder->client()->width());
             EXPECT_EQ(recorder->client()->width(), client.width() + width - 478);
-            EXPECT_EQ(recorder->outerWidth(), start.width() + width - 478);
+            EXPECT_EQ(recorder->outerSize().width(), start.width() + width - 478);
             EXPECT_EQ(recorder->client()->height(), client.height());
         }
-        EXPECT_EQ(QSize(recorder->outerWidth(), recorder->outerHeight()), start);
+        EXPECT_EQ(recorder->outerSize(), start);
     }
     EXPECT_TRUE(app.dialogs.shown.empty());
 }
@@ -246,7 +247,7 @@ TEST_F(SizeDialogTest, EnterInTheFieldDoesNothing) {
 }
 
 TEST_F(SizeDialogTest, TheLastOpenerGetsTheValueAsItsQuantity) {
-    const int rootHeight = root.outerHeight();
+    const int rootHeight = root.outerSize().height();
     trigger(&power, "setrowheight");
     enter(dialog.valueField, "300");
     trigger(&root, "settableheight");
@@ -254,8 +255,8 @@ TEST_F(SizeDialogTest, TheLastOpenerGetsTheValueAsItsQuantity) {
     click(dialog.okButton);
     EXPECT_TRUE(app.dialogs.shown.empty());
     EXPECT_EQ(root.table().layout.height, 300);
-    EXPECT_EQ(root.outerHeight(), rootHeight + 86);
-    EXPECT_EQ(root.sizeBar->text(1), "表格高度：300像素");
+    EXPECT_EQ(root.outerSize().height(), rootHeight + 86);
+    EXPECT_EQ(sizeBar(root)->text(1), "表格高度：300像素");
     EXPECT_EQ(power.table().layout.height, 214);
     EXPECT_EQ(power.table().layout.defaultRowHeight, 20);
 }

@@ -1,6 +1,7 @@
 // The batch-value dialog, opened from the recorders' "数据(&S)" menu and driven as a user does.
 #include "fill_dialog_fixture.h"
 #include "recorder/dialogs/value_fill_dialog.h"
+#include "support/recorder_controls.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -102,7 +103,7 @@ TEST_F(BatchValueDialog, FillsTheRootRecorderAndEmptiesTheValue) {
     EXPECT_EQ(column(root, 1, 1, 4), QStringList({"1.50", "1.50", "1.50", ""}));
     EXPECT_EQ(column(root, 3, 1, 5),
               QStringList({"1.22474487139159", "1.22474487139159", "1.22474487139159", "", "kept"}));
-    EXPECT_EQ(root.grid->model()->index(0, 2).data().toString(), "1.22474487139159");
+    EXPECT_EQ(recordGrid(root)->model()->index(0, 2).data().toString(), "1.22474487139159");
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.valueField->text(), "");
     EXPECT_EQ(dialog.firstRowField->text(), "1");

@@ -158,7 +158,7 @@ class ChartLabels : public ::testing::Test {
         power.showWindow();
         write(power.table());
         power.tableChanged();
-        power.showChart();
+        trigger(&power, "showchart");
         return *power.chart();
     }
 

@@ -5,6 +5,7 @@
 #include "recorder/windows/record_grid.h"
 #include "recorder/windows/recorder_window.h"
 #include "support/picture_checks.h"
+#include "support/recorder_controls.h"
 #include "support/ui_driver.h"
 
 #include <QAction>
@@ -43,14 +44,14 @@ class ChartWindowTest : public ::testing::Test {
 
     // Types into a cell through the grid's editor and leaves it, as a user does.
     static void enter(RecorderWindow& recorder, int column, int row, const QString& text) {
-        recorder.grid->setCurrentIndex(recorder.grid->model()->index(row - 1, column - 1));
-        focus(recorder.grid);
-        QTest::keyClick(recorder.grid, Qt::Key_F2);
-        CellEditor* editor = recorder.grid->openEditor();
+        recordGrid(recorder)->setCurrentIndex(recordGrid(recorder)->model()->index(row - 1, column - 1));
+        focus(recordGrid(recorder));
+        QTest::keyClick(recordGrid(recorder), Qt::Key_F2);
+        CellEditor* editor = recordGrid(recorder)->openEditor();
         ASSERT_NE(editor, nullptr);
         editor->selectAll();
         type(editor, text);
-        focus(recorder.grid);
+        focus(recordGrid(recorder));
     }
 
     static ChartWindow& openChart(RecorderWindow& recorder) {
@@ -77,8 +78,8 @@ TEST_F(ChartWindowTest, TheGridsContextMenuOpensTheChart) {
     QAction* item = action(&power, "showchart");
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text(), "图表");
-    ASSERT_NE(power.gridMenu, nullptr);
-    EXPECT_TRUE(power.gridMenu->actions().contains(item));
+    ASSERT_NE(gridMenu(power), nullptr);
+    EXPECT_TRUE(gridMenu(power)->actions().contains(item));
     // Nothing is made before it is asked for, and no menu bar item changed.
     EXPECT_EQ(power.chart(), nullptr);
     EXPECT_EQ(item->shortcut(), QKeySequence());

@@ -4,6 +4,7 @@
 #include "recorder/windows/record_grid.h"
 #include "recorder/windows/recorder_window.h"
 #include "support/file_bytes.h"
+#include "support/recorder_controls.h"
 #include "support/ui_driver.h"
 
 #include <QLabel>
@@ -98,20 +99,20 @@ TEST_F(RecordFileCommands, OpenReplacesTheDocumentAndRefreshesTwoPanels) {
     fs::copy_file(fixture("three_rows.kfini").toStdString(), path("three.kfini").toStdString());
     root.table().setRowCount(21);
     root.tableChanged();
-    root.refreshRowTotalPanel();
+    root.refreshPanels(refreshed::kRowCount);
     run(root, "reading", path("three.kfini"));
 
     ASSERT_EQ(app.dialogs.openRequests.size(), 1u);
     EXPECT_EQ(app.dialogs.openRequests[0].fileName, "");
     EXPECT_TRUE(app.dialogs.openRequests[0].mustExist);
     EXPECT_TRUE(app.dialogs.shown.empty());
-    EXPECT_EQ(root.titleLine(), "开方实验");
-    EXPECT_EQ(root.introPanel(), "简介：三行");
-    EXPECT_EQ(root.sizeBar->text(0), "表格行数：3行");
-    EXPECT_EQ(root.sizeBar->text(1), "表格高度：214像素"); // the other panels keep their texts
+    EXPECT_EQ(titleLabel(root)->text(), "开方实验");
+    EXPECT_EQ(introBar(root)->text(0), "简介：三行");
+    EXPECT_EQ(sizeBar(root)->text(0), "表格行数：3行");
+    EXPECT_EQ(sizeBar(root)->text(1), "表格高度：214像素"); // the other panels keep their texts
     EXPECT_EQ(root.table().layout.height, 300);
     EXPECT_EQ(cell(root, 1, 2), "27");
-    EXPECT_EQ(root.grid->model()->rowCount(), 3);
+    EXPECT_EQ(recordGrid(root)->model()->rowCount(), 3);
 
     run(root, "reading", QString());
     EXPECT_EQ(app.dialogs.openRequests.at(0).fileName, path("three.kfini"));
@@ -122,10 +123,10 @@ TEST_F(RecordFileCommands, SavedInOneRecorderOpensInTheOther) {
     power.table().setCell(1, 1, "乕乗乚癆");
     run(power, "saving", path("shared.ini"));
     run(root, "reading", path("shared.ini"));
-    EXPECT_EQ(root.titleLine(), "实验一");
+    EXPECT_EQ(titleLabel(root)->text(), "实验一");
     EXPECT_EQ(root.document().properties.intro, "第一组\n第二组");
     EXPECT_EQ(cell(root, 1, 1), "乕乗乚癆");
-    EXPECT_EQ(root.sizeBar->text(0), "表格行数：9行");
+    EXPECT_EQ(sizeBar(root)->text(0), "表格行数：9行");
 }
 
 TEST_F(RecordFileCommands, AFileThatCannotBeReadChangesNothing) {
@@ -136,7 +137,7 @@ TEST_F(RecordFileCommands, AFileThatCannotBeReadChangesNothing) {
     EXPECT_EQ(app.dialogs.last().icon, MessageIcon::Error);
     EXPECT_EQ(app.dialogs.last().text, "Cannot open file \"" + path("folder.cfini") + "\". Is a directory.");
     EXPECT_EQ(cell(power, 1, 1), "keep");
-    EXPECT_EQ(power.titleLine(), "乘方记录器");
+    EXPECT_EQ(titleLabel(power)->text(), "乘方记录器");
 }
 
 TEST_F(RecordFileCommands, AppendAsksTwiceAndAddsTheRowsAnyway) {
@@ -169,9 +170,9 @@ TEST_F(RecordFileCommands, AppendAsksTwiceAndAddsTheRowsAnyway) {
         EXPECT_EQ(cell(window, 1, 10), "");
         EXPECT_EQ(cell(window, 1, 11), "8");
         EXPECT_EQ(cell(window, 0, 13), "13");
-        EXPECT_EQ(window.sizeBar->text(0), "表格行数：13行");
+        EXPECT_EQ(sizeBar(window)->text(0), "表格行数：13行");
         EXPECT_EQ(window.table().layout.height, c.height) << c.name;
-        EXPECT_EQ(window.titleLine(), c.title) << c.name;
+        EXPECT_EQ(titleLabel(window)->text(), c.title) << c.name;
     }
 }
 
@@ -189,7 +190,7 @@ TEST_F(RecordFileCommands, TooManyRowsGiveAWarningAndNoQuestion) {
 
     run(power, "reading", fixture("too_many_rows.ini"));
     EXPECT_EQ(app.dialogs.last().title, "警告");
-    EXPECT_EQ(power.titleLine(), "乘方记录器");
+    EXPECT_EQ(titleLabel(power)->text(), "乘方记录器");
     EXPECT_EQ(cell(power, 1, 1), "keep");
 }
 

@@ -2,6 +2,7 @@
 #include "recorder/windows/panel_bar.h"
 #include "recorder/windows/record_grid.h"
 #include "recorder/windows/recorder_window.h"
+#include "support/recorder_controls.h"
 #include "support/ui_driver.h"
 
 #include <QAction>
@@ -30,10 +31,10 @@ class RecorderClipboard : public ::testing::Test {
     }
 
     static void select(RecorderWindow& window, int firstColumn, int lastColumn, int firstRow, int lastRow) {
-        QAbstractItemModel* model = window.grid->model();
+        QAbstractItemModel* model = recordGrid(window)->model();
         const QModelIndex topLeft = model->index(firstRow - 1, firstColumn - 1);
-        window.grid->setCurrentIndex(topLeft);
-        window.grid->selectionModel()->select(
+        recordGrid(window)->setCurrentIndex(topLeft);
+        recordGrid(window)->selectionModel()->select(
             QItemSelection(topLeft, model->index(lastRow - 1, lastColumn - 1)),
             QItemSelectionModel::ClearAndSelect);
     }
@@ -48,8 +49,8 @@ class RecorderClipboard : public ::testing::Test {
     }
     static void pressOnGrid(RecorderWindow& window, Qt::Key key) {
         activate(window);
-        focus(window.grid);
-        press(window.grid, key);
+        focus(recordGrid(window));
+        press(recordGrid(window), key);
     }
     static QStringList row(const RecorderWindow& window, int row) {
         QStringList texts;
@@ -86,7 +87,7 @@ TEST_F(RecorderClipboard, CtrlASelectsEveryDataCell) {
     power.pasteRows(1, 1, "2\t10\n");
     select(power, 2, 2, 3, 3);
     pressOnGrid(power, Qt::Key_A);
-    const QItemSelection selection = power.grid->selectionModel()->selection();
+    const QItemSelection selection = recordGrid(power)->selectionModel()->selection();
     ASSERT_EQ(selection.size(), 1);
     EXPECT_EQ(selection.front().top(), 0);
     EXPECT_EQ(selection.front().bottom(), 8);
@@ -103,14 +104,14 @@ TEST_F(RecorderClipboard, CtrlVPastesFromTheSelectedCellOnAndGrowsTheTable) {
     EXPECT_TRUE(app.dialogs.shown.empty());
     // The empty line at the end of the text is no row.
     EXPECT_EQ(power.table().dataRows(), 10);
-    EXPECT_EQ(power.sizeBar->text(0), "表格行数：10行");
+    EXPECT_EQ(sizeBar(power)->text(0), "表格行数：10行");
     EXPECT_EQ(row(power, 8), QStringList({"8", "3", "2", "9"}));
     EXPECT_EQ(row(power, 9), QStringList({"9", "-2", "3", "-8"}));
     EXPECT_EQ(row(power, 10), QStringList({"10", "5", "0", "1"}));
     EXPECT_EQ(power.table().cell(0, 11), "11");
-    EXPECT_EQ(power.grid->model()->rowCount(), 10);
+    EXPECT_EQ(recordGrid(power)->model()->rowCount(), 10);
     // The pasted cells are selected.
-    const QItemSelection selection = power.grid->selectionModel()->selection();
+    const QItemSelection selection = recordGrid(power)->selectionModel()->selection();
     ASSERT_EQ(selection.size(), 1);
     EXPECT_EQ(selection.front().top(), 7);
     EXPECT_EQ(selection.front().bottom(), 9);
@@ -120,29 +121,29 @@ TEST_F(RecorderClipboard, CtrlVPastesFromTheSelectedCellOnAndGrowsTheTable) {
 
 TEST_F(RecorderClipboard, InAnOpenCellEditorTheKeysAreDiscarded) {
     power.pasteRows(1, 1, "5\t2\n");
-    power.grid->setCurrentIndex(power.grid->model()->index(0, 0));
+    recordGrid(power)->setCurrentIndex(recordGrid(power)->model()->index(0, 0));
     activate(power);
-    focus(power.grid);
-    QTest::keyClick(power.grid, Qt::Key_F2);
-    CellEditor* editor = power.grid->openEditor();
+    focus(recordGrid(power));
+    QTest::keyClick(recordGrid(power), Qt::Key_F2);
+    CellEditor* editor = recordGrid(power)->openEditor();
     ASSERT_NE(editor, nullptr);
     QGuiApplication::clipboard()->setText("77\t88");
     for (Qt::Key key : {Qt::Key_V, Qt::Key_A, Qt::Key_C}) {
         press(editor, key);
-        EXPECT_EQ(power.grid->openEditor(), editor) << key;
+        EXPECT_EQ(recordGrid(power)->openEditor(), editor) << key;
         EXPECT_EQ(editor->text(), "5") << key;
     }
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "77\t88");
     EXPECT_EQ(row(power, 1), QStringList({"1", "5", "2", "25"}));
-    EXPECT_EQ(power.grid->selectionModel()->selection().size(), 1);
-    EXPECT_EQ(power.grid->selectionModel()->selectedIndexes().size(), 1);
+    EXPECT_EQ(recordGrid(power)->selectionModel()->selection().size(), 1);
+    EXPECT_EQ(recordGrid(power)->selectionModel()->selectedIndexes().size(), 1);
 }
 
 TEST_F(RecorderClipboard, TheContextMenuOffersUndoRedoCopyPasteAndSelectAll) {
-    ASSERT_NE(power.gridMenu, nullptr);
+    ASSERT_NE(gridMenu(power), nullptr);
     QStringList captions;
     QList<QKeySequence> shortcuts;
-    for (const QAction* item : power.gridMenu->actions()) {
+    for (const QAction* item : gridMenu(power)->actions()) {
         captions << item->text();
         shortcuts << item->shortcut();
     }
@@ -153,10 +154,10 @@ TEST_F(RecorderClipboard, TheContextMenuOffersUndoRedoCopyPasteAndSelectAll) {
                                               QKeySequence("Ctrl+A"), QKeySequence(), QKeySequence()}));
 
     const QPoint at(40, 10);
-    QContextMenuEvent click(QContextMenuEvent::Mouse, at, power.grid->viewport()->mapToGlobal(at));
-    QApplication::sendEvent(power.grid->viewport(), &click);
-    EXPECT_TRUE(power.gridMenu->isVisible());
-    power.gridMenu->hide();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, recordGrid(power)->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(recordGrid(power)->viewport(), &click);
+    EXPECT_TRUE(gridMenu(power)->isVisible());
+    gridMenu(power)->hide();
 
     QGuiApplication::clipboard()->setText("4\t0.5\n");
     select(power, 1, 1, 2, 2);

@@ -9,9 +9,11 @@
 #include "recorder/windows/panel_bar.h"
 #include "recorder/windows/record_grid.h"
 #include "recorder/windows/recorder_window.h"
+#include "support/recorder_controls.h"
 #include "support/ui_driver.h"
 #include "ui/prompted_field.h"
 #include <QComboBox>
+#include <QHeaderView>
 
 #include <QAction>
 #include <QLabel>
@@ -39,15 +41,14 @@ struct Shown {
     int gridRows;
 
     explicit Shown(RecorderWindow& window)
-        : rowCount(window.table().rowCount()), layout(window.table().layout),
-          outerSize(window.outerWidth(), window.outerHeight()),
+        : rowCount(window.table().rowCount()), layout(window.table().layout), outerSize(window.outerSize()),
           saved(recordFileBytes(window.table(), window.document().properties, IniFile())),
-          gridRows(window.grid->model()->rowCount()) {
+          gridRows(recordGrid(window)->model()->rowCount()) {
         for (int row = 0; row <= rowCount + 5; ++row)
             for (int column = 0; column < RecordTable::kColumns; ++column)
                 cells.emplace_back(window.table().cell(column, row));
-        texts << window.titleLine();
-        for (const PanelBar* bar : {window.sizeBar, window.columnWidthBar, window.introBar})
+        texts << titleLabel(window)->text();
+        for (const PanelBar* bar : {sizeBar(window), columnWidthBar(window), introBar(window)})
             for (int panel = 0; panel < bar->panelCount(); ++panel)
                 texts << bar->text(panel);
     }
@@ -71,7 +72,7 @@ class RecorderHistory : public ::testing::Test {
     void activateGrid() {
         power.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&power));
-        focus(power.grid);
+        focus(recordGrid(power));
     }
     void press(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
         QTest::keyClick(widget, key, modifiers);
@@ -112,13 +113,13 @@ TEST_F(RecorderHistory, EveryCommandIsOneStepThatUndoesAndRedoesExactly) {
     const Command commands[] = {
         {"编辑单元格",
          [](RecorderHistory&, App&, RecorderWindow& window) {
-             window.grid->setCurrentIndex(window.grid->model()->index(1, 0));
-             focus(window.grid);
-             QTest::keyClick(window.grid, Qt::Key_F2);
-             window.grid->openEditor()->selectAll();
-             type(window.grid->openEditor(), "35");
-             type(window.grid->openEditor(), QString(QChar(8)) + "7");
-             focus(window.grid);
+             recordGrid(window)->setCurrentIndex(recordGrid(window)->model()->index(1, 0));
+             focus(recordGrid(window));
+             QTest::keyClick(recordGrid(window), Qt::Key_F2);
+             recordGrid(window)->openEditor()->selectAll();
+             type(recordGrid(window)->openEditor(), "35");
+             type(recordGrid(window)->openEditor(), QString(QChar(8)) + "7");
+             focus(recordGrid(window));
          }},
         {"添加一行", [](RecorderHistory&, App&, RecorderWindow& window) { trigger(&window, "addrow"); }},
         {"删除一行", [](RecorderHistory&, App&, RecorderWindow& window) { trigger(&window, "delrow"); }},
@@ -227,17 +228,17 @@ TEST_F(RecorderHistory, TheKeysUndoAndRedoOnTheGridOnly) {
     power.deleteRows(1, 5);
     const Shown fourRows(power);
     activateGrid();
-    press(power.grid, Qt::Key_Z);
+    press(recordGrid(power), Qt::Key_Z);
     EXPECT_EQ(Shown(power), nineRows);
-    press(power.grid, Qt::Key_Y);
+    press(recordGrid(power), Qt::Key_Y);
     EXPECT_EQ(Shown(power), fourRows);
-    press(power.grid, Qt::Key_Z);
-    press(power.grid, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    press(recordGrid(power), Qt::Key_Z);
+    press(recordGrid(power), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(Shown(power), fourRows);
 
-    power.grid->setCurrentIndex(power.grid->model()->index(0, 0));
-    QTest::keyClick(power.grid, Qt::Key_F2);
-    CellEditor* editor = power.grid->openEditor();
+    recordGrid(power)->setCurrentIndex(recordGrid(power)->model()->index(0, 0));
+    QTest::keyClick(recordGrid(power), Qt::Key_F2);
+    CellEditor* editor = recordGrid(power)->openEditor();
     ASSERT_NE(editor, nullptr);
     editor->selectAll();
     type(editor, "5");
@@ -246,14 +247,34 @@ TEST_F(RecorderHistory, TheKeysUndoAndRedoOnTheGridOnly) {
         press(editor, Qt::Key_Z, modifiers);
         press(editor, Qt::Key_Y, modifiers);
     }
-    EXPECT_EQ(power.grid->openEditor(), editor);
+    EXPECT_EQ(recordGrid(power)->openEditor(), editor);
     EXPECT_EQ(editor->text(), "5");
     EXPECT_EQ(power.table().cell(1, 1), "5");
     EXPECT_EQ(power.history().undoName(), "编辑单元格");
     // Leaving the editor ends the session: the next Ctrl+Z takes all of its typing back.
-    focus(power.grid);
-    press(power.grid, Qt::Key_Z);
+    focus(recordGrid(power));
+    press(recordGrid(power), Qt::Key_Z);
     EXPECT_EQ(Shown(power), fourRows);
+}
+
+// A drag reports each pixel: the widths of drags with no other step between are one step, which
+// undoes to the widths before the first.
+TEST_F(RecorderHistory, ColumnDragsWithNothingBetweenAreOneStep) {
+    QHeaderView* titles = recordGrid(power)->horizontalHeader();
+    titles->resizeSection(2, 200);
+    titles->resizeSection(2, 220);
+    titles->resizeSection(0, 90);
+    EXPECT_EQ(power.history().undoSteps(), 1);
+    EXPECT_EQ(power.history().undoName(), "调整列宽");
+    trigger(&power, "addrow");
+    titles->resizeSection(2, 240);
+    EXPECT_EQ(power.history().undoSteps(), 3);
+    power.undo();
+    power.undo();
+    EXPECT_EQ(power.table().layout.columnWidths, (std::array<int, 4>{30, 90, 120, 220}));
+    power.undo();
+    EXPECT_EQ(power.table().layout.columnWidths, (std::array<int, 4>{30, 120, 120, 180}));
+    EXPECT_EQ(recordGrid(power)->columnWidth(2), 180);
 }
 
 // The grid's menu names the step each item would take and greys an item with none.
@@ -261,7 +282,7 @@ TEST_F(RecorderHistory, TheGridMenuNamesTheStepsAndGreysWhatCannotBeDone) {
     QAction* undo = action(&power, "undo");
     QAction* redo = action(&power, "redo");
     ASSERT_TRUE(undo && redo);
-    ASSERT_TRUE(power.gridMenu->actions().contains(undo));
+    ASSERT_TRUE(gridMenu(power)->actions().contains(undo));
     auto items = [&] {
         return QStringList{undo->text(), undo->isEnabled() ? "on" : "off", redo->text(),
                            redo->isEnabled() ? "on" : "off"};

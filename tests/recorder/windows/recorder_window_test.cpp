@@ -1,6 +1,7 @@
 #include "recorder/windows/panel_bar.h"
 #include "recorder/windows/record_grid.h"
 #include "recorder/windows/recorder_window.h"
+#include "support/recorder_controls.h"
 #include "support/ui_driver.h"
 
 #include <QApplication>
@@ -26,10 +27,10 @@ class Recorders : public ::testing::Test {
     // Opens the cell editor with F2 as a user would, after making the cell current.
     static CellEditor* openCell(RecorderWindow& window, int column, int row) {
         window.showWindow();
-        window.grid->setCurrentIndex(window.grid->model()->index(row - 1, column - 1));
-        focus(window.grid);
-        QTest::keyClick(window.grid, Qt::Key_F2);
-        return window.grid->openEditor();
+        recordGrid(window)->setCurrentIndex(recordGrid(window)->model()->index(row - 1, column - 1));
+        focus(recordGrid(window));
+        QTest::keyClick(recordGrid(window), Qt::Key_F2);
+        return recordGrid(window)->openEditor();
     }
     // Types into a cell and leaves it, as a click beside the cell does.
     static void enter(RecorderWindow& window, int column, int row, const QString& text) {
@@ -40,7 +41,7 @@ class Recorders : public ::testing::Test {
         leave(window);
     }
     static void leave(RecorderWindow& window) {
-        if (window.grid->openEditor()) focus(window.grid);
+        if (recordGrid(window)->openEditor()) focus(recordGrid(window));
         QCoreApplication::processEvents();
     }
     static QString cell(const RecorderWindow& window, int column, int row) {
@@ -62,27 +63,38 @@ class Recorders : public ::testing::Test {
 
 TEST_F(Recorders, FirstShowingWritesTitlesNumbersAndPanels) {
     power.showWindow();
-    EXPECT_EQ(panels(power.sizeBar),
+    EXPECT_EQ(panels(sizeBar(power)),
               QStringList({"表格行数：9行", "表格高度：214像素", "表格宽度：478像素", "行高：20像素", ""}));
-    EXPECT_EQ(panels(power.columnWidthBar), QStringList({" 列宽 ", "编号列：30像素", "底数列：120像素",
-                                                         "指数列：120像素", "幂列：180像素", ""}));
-    EXPECT_EQ(power.titleLabel->text(), "乘方记录器");
-    EXPECT_EQ(power.introBar->text(0), "简介：乘方记录器 ");
-    EXPECT_EQ(power.grid->model()->headerData(2, Qt::Horizontal).toString(), "幂");
+    EXPECT_EQ(panels(columnWidthBar(power)), QStringList({" 列宽 ", "编号列：30像素", "底数列：120像素",
+                                                          "指数列：120像素", "幂列：180像素", ""}));
+    EXPECT_EQ(titleLabel(power)->text(), "乘方记录器");
+    EXPECT_EQ(introBar(power)->text(0), "简介：乘方记录器 ");
+    EXPECT_EQ(recordGrid(power)->model()->headerData(2, Qt::Horizontal).toString(), "幂");
     for (int row = 1; row <= 10; ++row)
         EXPECT_EQ(cell(power, 0, row), QString::number(row));
-    EXPECT_EQ(power.grid->model()->rowCount(), 9);
+    EXPECT_EQ(recordGrid(power)->model()->rowCount(), 9);
     EXPECT_EQ(power.windowTitle(), "乘方记录器 - Vantrel V1.2");
+}
+
+// Screen readers and the stacking order meet the controls as they stand, from top to bottom.
+TEST_F(Recorders, TheControlsComeInTheirOrderFromTopToBottom) {
+    for (RecorderWindow* window : {&power, &root}) {
+        QStringList names;
+        for (const QWidget* control : window->client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            names << control->objectName();
+        EXPECT_EQ(names, QStringList({"title", "tavke", "stat1", "stat2", "stat3"}));
+    }
 }
 
 TEST_F(Recorders, RootRecorderHasItsOwnTextsAndPanelWidths) {
     root.showWindow();
-    EXPECT_EQ(panels(root.columnWidthBar).mid(1, 4), QStringList({"编号列：30像素", "被开方数列：120像素",
-                                                                  "根指数列：120像素", "开方根列：180像素"}));
-    EXPECT_EQ(root.columnWidthBar->panel(2)->width(), 130);
-    EXPECT_EQ(power.columnWidthBar->panel(2)->width(), 115);
-    EXPECT_EQ(root.introBar->text(0), "简介：开方记录器 ");
-    EXPECT_EQ(root.grid->model()->headerData(0, Qt::Horizontal).toString(), "被开方数");
+    EXPECT_EQ(
+        panels(columnWidthBar(root)).mid(1, 4),
+        QStringList({"编号列：30像素", "被开方数列：120像素", "根指数列：120像素", "开方根列：180像素"}));
+    EXPECT_EQ(columnWidthBar(root)->panel(2)->width(), 130);
+    EXPECT_EQ(columnWidthBar(power)->panel(2)->width(), 115);
+    EXPECT_EQ(introBar(root)->text(0), "简介：开方记录器 ");
+    EXPECT_EQ(recordGrid(root)->model()->headerData(0, Qt::Horizontal).toString(), "被开方数");
     EXPECT_EQ(root.client()->size(), QSize(512, 324));
     EXPECT_EQ(power.client()->size(), QSize(513, 323));
 }
@@ -106,11 +118,9 @@ TEST_F(Recorders, NoStatusPanelClipsTheLargestValues) {
         window->showWindow();
         window->table().setRowCount(RecordTable::kMaxRowCount);
         window->table().layout = TableLayout{30000, 30000, 200, {30000, 30000, 30000, 30000}};
-        window->refreshRowTotalPanel();
-        window->refreshLayoutPanels();
-        window->refreshColumnWidthPanels();
-        EXPECT_EQ(window->sizeBar->text(0), "表格行数：9999999行");
-        for (PanelBar* bar : {window->sizeBar, window->columnWidthBar}) {
+        window->refreshPanels(refreshed::kShowing);
+        EXPECT_EQ(sizeBar(*window)->text(0), "表格行数：9999999行");
+        for (PanelBar* bar : {sizeBar(*window), columnWidthBar(*window)}) {
             for (int i = 0; i < bar->panelCount(); ++i) {
                 const QLabel* panel = bar->panel(i);
                 EXPECT_GE(panel->width(), panel->sizeHint().width()) << panel->text().toStdString();
@@ -125,8 +135,8 @@ TEST_F(Recorders, NoStatusPanelClipsTheLargestValues) {
 
 TEST_F(Recorders, TheNumberColumnIsWidenedByDraggingItsBorder) {
     power.showWindow();
-    QWidget* numbers = power.grid->verticalHeader()->viewport();
-    const QPoint border(power.grid->verticalHeader()->width() - 2, 10);
+    QWidget* numbers = recordGrid(power)->verticalHeader()->viewport();
+    const QPoint border(recordGrid(power)->verticalHeader()->width() - 2, 10);
     auto send = [numbers](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
         QMouseEvent event(type, at, numbers->mapToGlobal(at), button, held, Qt::NoModifier);
         QApplication::sendEvent(numbers, &event);
@@ -135,9 +145,9 @@ TEST_F(Recorders, TheNumberColumnIsWidenedByDraggingItsBorder) {
     send(QEvent::MouseMove, border + QPoint(40, 0), Qt::NoButton, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, border + QPoint(40, 0), Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(power.table().layout.columnWidths[0], 70);
-    EXPECT_EQ(power.grid->verticalHeader()->width(), 70);
+    EXPECT_EQ(recordGrid(power)->verticalHeader()->width(), 70);
     // As with the other columns, a dragged width is the layout's and leaves the panels.
-    EXPECT_EQ(power.columnWidthBar->text(1), "编号列：30像素");
+    EXPECT_EQ(columnWidthBar(power)->text(1), "编号列：30像素");
 
     // Away from the border a press drags nothing.
     send(QEvent::MouseButtonPress, QPoint(5, 10), Qt::LeftButton, Qt::LeftButton);
@@ -148,18 +158,18 @@ TEST_F(Recorders, TheNumberColumnIsWidenedByDraggingItsBorder) {
 
 TEST_F(Recorders, GridStandsAtItsPlaceWithTheLayoutSizes) {
     power.showWindow();
-    EXPECT_EQ(power.grid->geometry(), QRect(16, 24, 478, 214));
-    EXPECT_EQ(power.grid->verticalHeader()->width(), 30);
-    EXPECT_EQ(power.grid->columnWidth(2), 180);
-    EXPECT_EQ(power.grid->verticalHeader()->defaultSectionSize(), 20);
-    EXPECT_EQ(power.grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(recordGrid(power)->geometry(), QRect(16, 24, 478, 214));
+    EXPECT_EQ(recordGrid(power)->verticalHeader()->width(), 30);
+    EXPECT_EQ(recordGrid(power)->columnWidth(2), 180);
+    EXPECT_EQ(recordGrid(power)->verticalHeader()->defaultSectionSize(), 20);
+    EXPECT_EQ(recordGrid(power)->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
 TEST_F(Recorders, TypingTwoAndTenShows1024) {
     enter(power, 1, 1, "2");
     enter(power, 2, 1, "10");
     EXPECT_EQ(cell(power, 3, 1), "1024");
-    EXPECT_EQ(power.grid->model()->index(0, 2).data().toString(), "1024");
+    EXPECT_EQ(recordGrid(power)->model()->index(0, 2).data().toString(), "1024");
     EXPECT_TRUE(app.dialogs.shown.empty());
 }
 
@@ -182,9 +192,9 @@ TEST_F(Recorders, OnlyDigitsPointAndMinusCanBeTyped) {
     EXPECT_EQ(cell(power, 1, 1), "12.-.");
     leave(power);
     // A refused character does not open the editor either.
-    focus(power.grid);
-    type(power.grid, "q");
-    EXPECT_EQ(power.grid->openEditor(), nullptr);
+    focus(recordGrid(power));
+    type(recordGrid(power), "q");
+    EXPECT_EQ(recordGrid(power)->openEditor(), nullptr);
 }
 
 TEST_F(Recorders, EnterTabAndEscapeAreDiscardedInTheCellEditor) {
@@ -193,9 +203,9 @@ TEST_F(Recorders, EnterTabAndEscapeAreDiscardedInTheCellEditor) {
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Escape}) {
         QTest::keyClick(editor, key);
         QCoreApplication::processEvents();
-        ASSERT_EQ(power.grid->openEditor(), editor) << key;
+        ASSERT_EQ(recordGrid(power)->openEditor(), editor) << key;
         EXPECT_EQ(editor->text(), "7");
-        EXPECT_EQ(power.grid->currentIndex(), power.grid->model()->index(1, 0));
+        EXPECT_EQ(recordGrid(power)->currentIndex(), recordGrid(power)->model()->index(1, 0));
     }
     EXPECT_EQ(cell(power, 1, 2), "7");
 }
@@ -203,11 +213,11 @@ TEST_F(Recorders, EnterTabAndEscapeAreDiscardedInTheCellEditor) {
 TEST_F(Recorders, TypingOnACellOpensTheEditorWithTheTypedText) {
     enter(power, 1, 1, "55");
     power.setCurrentRow(1);
-    focus(power.grid);
-    type(power.grid, "7");
-    ASSERT_NE(power.grid->openEditor(), nullptr);
+    focus(recordGrid(power));
+    type(recordGrid(power), "7");
+    ASSERT_NE(recordGrid(power)->openEditor(), nullptr);
     EXPECT_EQ(cell(power, 1, 1), "7");
-    type(power.grid->openEditor(), "8");
+    type(recordGrid(power)->openEditor(), "8");
     leave(power);
     EXPECT_EQ(cell(power, 1, 1), "78");
 }
@@ -244,7 +254,7 @@ TEST_F(Recorders, AFailingRuleShowsTheErrorBoxAndKeepsTheEdit) {
     EXPECT_EQ(app.dialogs.last().text, "Floating point division by zero.");
     EXPECT_EQ(cell(root, 1, 1), "6");
     EXPECT_EQ(cell(root, 3, 1), "kept");
-    EXPECT_NE(root.grid->openEditor(), nullptr);
+    EXPECT_NE(recordGrid(root)->openEditor(), nullptr);
 }
 
 TEST_F(Recorders, LeavingAnEditorRunsTheRuleOnceMore) {
@@ -296,14 +306,14 @@ TEST_F(Recorders, AddingARowRefreshesOnlyTheRowTotal) {
     power.table().layout.height = 300; // written without a refresh
     power.setCurrentRow(1);
     trigger(&power, "addrow");
-    EXPECT_EQ(power.sizeBar->text(0), "表格行数：10行");
-    EXPECT_EQ(power.sizeBar->text(1), "表格高度：214像素");
+    EXPECT_EQ(sizeBar(power)->text(0), "表格行数：10行");
+    EXPECT_EQ(sizeBar(power)->text(1), "表格高度：214像素");
     EXPECT_EQ(cell(power, 1, 1), "");
     EXPECT_EQ(cell(power, 1, 2), "a1");
     for (int row = 1; row <= 11; ++row)
         EXPECT_EQ(cell(power, 0, row), QString::number(row));
     EXPECT_EQ(power.currentRow(), 1);
-    EXPECT_EQ(power.grid->model()->rowCount(), 10);
+    EXPECT_EQ(recordGrid(power)->model()->rowCount(), 10);
 }
 
 TEST_F(Recorders, DeletingTheLastRowMovesTheSelectionUp) {
@@ -311,9 +321,9 @@ TEST_F(Recorders, DeletingTheLastRowMovesTheSelectionUp) {
     fillRows(power, 5);
     power.setCurrentRow(5);
     trigger(&power, "delrow");
-    EXPECT_EQ(power.sizeBar->text(0), "表格行数：4行");
+    EXPECT_EQ(sizeBar(power)->text(0), "表格行数：4行");
     EXPECT_EQ(power.currentRow(), 4);
-    EXPECT_TRUE(power.grid->selectionModel()->isSelected(power.grid->currentIndex()));
+    EXPECT_TRUE(recordGrid(power)->selectionModel()->isSelected(recordGrid(power)->currentIndex()));
     EXPECT_EQ(cell(power, 1, 4), "a4");
 }
 
@@ -323,7 +333,7 @@ TEST_F(Recorders, DeleteAllHasTheKindsItemName) {
         fillRows(*window, 9);
         window->setCurrentRow(7);
         trigger(window, item);
-        EXPECT_EQ(window->sizeBar->text(0), "表格行数：1行");
+        EXPECT_EQ(sizeBar(*window)->text(0), "表格行数：1行");
         EXPECT_EQ(window->currentRow(), 1);
         EXPECT_EQ(cell(*window, 1, 1), "");
         trigger(window, "addrow");
@@ -334,48 +344,48 @@ TEST_F(Recorders, DeleteAllHasTheKindsItemName) {
 TEST_F(Recorders, ClearingEmptiesTheDataAndLeavesThePanels) {
     enter(power, 1, 1, "2");
     enter(power, 2, 1, "10");
-    power.sizeBar->setText(1, "marker");
+    sizeBar(power)->setText(1, "marker");
     trigger(&power, "clearing");
     EXPECT_EQ(cell(power, 1, 1) + cell(power, 2, 1) + cell(power, 3, 1), "");
     EXPECT_EQ(cell(power, 0, 1), "1");
-    EXPECT_EQ(power.sizeBar->text(1), "marker");
-    EXPECT_EQ(power.sizeBar->text(0), "表格行数：9行");
+    EXPECT_EQ(sizeBar(power)->text(1), "marker");
+    EXPECT_EQ(sizeBar(power)->text(0), "表格行数：9行");
 }
 
 TEST_F(Recorders, HidingAndShowingTheNumberColumnRefreshNoPanel) {
     power.showWindow();
     trigger(&power, "hideid");
     EXPECT_EQ(power.table().layout.columnWidths, (std::array<int, 4>{0, 120, 120, 210}));
-    EXPECT_FALSE(power.grid->verticalHeader()->isVisible());
-    EXPECT_EQ(power.grid->columnWidth(2), 210);
-    EXPECT_EQ(power.columnWidthBar->text(1), "编号列：30像素");
+    EXPECT_FALSE(recordGrid(power)->verticalHeader()->isVisible());
+    EXPECT_EQ(recordGrid(power)->columnWidth(2), 210);
+    EXPECT_EQ(columnWidthBar(power)->text(1), "编号列：30像素");
     trigger(&power, "showid");
     EXPECT_EQ(power.table().layout.columnWidths, (std::array<int, 4>{30, 120, 120, 180}));
-    EXPECT_TRUE(power.grid->verticalHeader()->isVisible());
-    EXPECT_EQ(power.grid->verticalHeader()->width(), 30);
+    EXPECT_TRUE(recordGrid(power)->verticalHeader()->isVisible());
+    EXPECT_EQ(recordGrid(power)->verticalHeader()->width(), 30);
 }
 
 TEST_F(Recorders, AltShortcutsRunTheFormatCommandsBeforeTheMenuTitles) {
-    focus(power.grid);
-    QTest::keyClick(power.grid, Qt::Key_H, Qt::AltModifier);
+    focus(recordGrid(power));
+    QTest::keyClick(recordGrid(power), Qt::Key_H, Qt::AltModifier);
     EXPECT_EQ(power.table().layout.columnWidths[0], 0);
     // Alt+S is also the access key of "数据(&S)".
-    QTest::keyClick(power.grid, Qt::Key_S, Qt::AltModifier);
+    QTest::keyClick(recordGrid(power), Qt::Key_S, Qt::AltModifier);
     EXPECT_EQ(power.table().layout.columnWidths[0], 30);
 }
 
 TEST_F(Recorders, RowShortcutsWorkOnTheGridAndInTheEditor) {
     power.showWindow();
     fillRows(power, 3);
-    focus(power.grid);
-    QTest::keyClick(power.grid, Qt::Key_Insert, Qt::ControlModifier);
-    EXPECT_EQ(power.sizeBar->text(0), "表格行数：4行");
+    focus(recordGrid(power));
+    QTest::keyClick(recordGrid(power), Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(sizeBar(power)->text(0), "表格行数：4行");
     CellEditor* editor = openCell(power, 1, 2);
     ASSERT_NE(editor, nullptr);
     QTest::keyClick(editor, Qt::Key_Delete, Qt::ControlModifier);
-    EXPECT_EQ(power.sizeBar->text(0), "表格行数：3行");
+    EXPECT_EQ(sizeBar(power)->text(0), "表格行数：3行");
     EXPECT_EQ(cell(power, 1, 2), "a2");
-    EXPECT_EQ(power.grid->openEditor(), nullptr);
+    EXPECT_EQ(recordGrid(power)->openEditor(), nullptr);
 }
 
 TEST_F(Recorders, DefaultFormatRestoresTheLayoutAndTheWindowSize) {
@@ -383,30 +393,30 @@ TEST_F(Recorders, DefaultFormatRestoresTheLayoutAndTheWindowSize) {
     fillRows(power, 12);
     power.table().layout = TableLayout{300, 600, 33, {0, 50, 60, 70}};
     power.applyLayout();
-    power.sizeBar->setText(0, "row marker");
+    sizeBar(power)->setText(0, "row marker");
     trigger(&power, "resume");
     EXPECT_EQ(power.frameGeometry().size(), QSize(520, 378));
     EXPECT_EQ(power.table().layout.height, 214);
     EXPECT_EQ(power.table().layout.columnWidths, (std::array<int, 4>{30, 120, 120, 180}));
-    EXPECT_EQ(power.grid->geometry(), QRect(16, 24, 478, 214));
-    EXPECT_EQ(power.grid->verticalHeader()->defaultSectionSize(), 20);
-    EXPECT_EQ(panels(power.sizeBar).mid(0, 4),
+    EXPECT_EQ(recordGrid(power)->geometry(), QRect(16, 24, 478, 214));
+    EXPECT_EQ(recordGrid(power)->verticalHeader()->defaultSectionSize(), 20);
+    EXPECT_EQ(panels(sizeBar(power)).mid(0, 4),
               QStringList({"row marker", "表格高度：214像素", "表格宽度：478像素", "行高：20像素"}));
-    EXPECT_EQ(power.columnWidthBar->text(4), "幂列：180像素");
+    EXPECT_EQ(columnWidthBar(power)->text(4), "幂列：180像素");
     EXPECT_EQ(cell(power, 1, 12), "a12");
     EXPECT_EQ(cell(power, 0, 13), "13");
     // The status bars stay at the bottom of the resized client area.
-    EXPECT_EQ(power.introBar->geometry().bottom(), power.client()->height() - 1);
+    EXPECT_EQ(introBar(power)->geometry().bottom(), power.client()->height() - 1);
 }
 
 TEST_F(Recorders, ShowingAgainResetsDraggedColumnWidths) {
     power.showWindow();
-    power.grid->horizontalHeader()->resizeSection(2, 250);
+    recordGrid(power)->horizontalHeader()->resizeSection(2, 250);
     EXPECT_EQ(power.table().layout.columnWidths[3], 250);
     power.hide();
     power.showWindow();
-    EXPECT_EQ(power.grid->columnWidth(2), 180);
-    EXPECT_EQ(power.columnWidthBar->text(4), "幂列：180像素");
+    EXPECT_EQ(recordGrid(power)->columnWidth(2), 180);
+    EXPECT_EQ(columnWidthBar(power)->text(4), "幂列：180像素");
 }
 
 TEST_F(Recorders, TheTwoRecordersNeverTouchEachOthersTables) {
@@ -422,7 +432,7 @@ TEST_F(Recorders, TheTwoRecordersNeverTouchEachOthersTables) {
     EXPECT_EQ(power.table().rowCount(), 10);
     EXPECT_EQ(cell(power, 3, 1), "1024");
     EXPECT_EQ(power.table().layout.columnWidths[0], 30);
-    EXPECT_EQ(power.sizeBar->text(0), "表格行数：9行");
+    EXPECT_EQ(sizeBar(power)->text(0), "表格行数：9行");
 }
 
 TEST_F(Recorders, EveryCommandSequenceKeepsTheTableConsistent) {
@@ -442,10 +452,10 @@ TEST_F(Recorders, EveryCommandSequenceKeepsTheTableConsistent) {
         }
         const int n = power.table().dataRows();
         ASSERT_GE(n, 1);
-        ASSERT_EQ(power.grid->model()->rowCount(), n);
+        ASSERT_EQ(recordGrid(power)->model()->rowCount(), n);
         ASSERT_GE(power.currentRow(), 1);
         ASSERT_LE(power.currentRow(), n);
-        ASSERT_TRUE(power.grid->currentIndex().isValid());
+        ASSERT_TRUE(recordGrid(power)->currentIndex().isValid());
         for (int row = 1; row <= n; ++row)
             ASSERT_EQ(cell(power, 0, row), QString::number(row)) << "step " << step;
     }
