@@ -32,6 +32,23 @@ struct TableLayout {
     bool operator==(const TableLayout&) const = default;
 };
 
+// A rectangle of table cells, first and last column and row included.
+struct CellRange {
+    int firstColumn;
+    int lastColumn;
+    int firstRow;
+    int lastRow;
+
+    // None when the range is empty (a last row or column before the first).
+    std::size_t cellCount() const {
+        if (lastRow < firstRow || lastColumn < firstColumn) return 0;
+        return static_cast<std::size_t>(lastRow - firstRow + 1) *
+               static_cast<std::size_t>(lastColumn - firstColumn + 1);
+    }
+
+    bool operator==(const CellRange&) const = default;
+};
+
 // The one wording of the row limit, after what would pass it ("添加后", "记录文件的行数过多，"):
 // "添加后表格的总行数不能超过9999999行！"
 std::string rowLimitWarning(std::string_view cause);

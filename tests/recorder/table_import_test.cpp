@@ -5,8 +5,8 @@
 #include "common/failure.h"
 #include "common/file_io.h"
 #include "recorder/record_table.h"
+#include "recorder/table_csv.h"
 #include "recorder/table_import.h"
-#include "recorder/table_text.h"
 #include "support/expect_message.h"
 #include "table_fixture.h"
 
