@@ -1,4 +1,5 @@
-// The add-rows dialog, driven through its fields and button from the recorders' menus.
+// The rows dialog as it adds rows (添加多行) and as it deletes them (删除多行), driven through its
+// fields and button from the recorders' menus.
 #include "recorder/dialogs/rows_dialog.h"
 #include "recorder_fixture.h"
 
@@ -9,6 +10,8 @@ namespace vantrel {
 namespace {
 
 using namespace testing;
+
+// ---- adding rows -----------------------------------------------------------------------------
 
 class AddRowsDialogTest : public RecorderFixture {
   protected:
@@ -65,17 +68,17 @@ TEST_F(AddRowsDialogTest, StartEqualToTheRowTotalPutsTheRowsBeforeTheLastRow) {
     EXPECT_EQ(operands(power), QStringList({"a1", "a2", "a3", "a4", "a5", "a6", "a7", "a8", "", "", "a9"}));
 }
 
-struct Refusal {
+struct AddRefusal {
     const char* name;
     const char* count; // nullptr: leave the field as it is
     const char* start;
     const char* warning;
 };
 
-class AddRowsRefusal : public AddRowsDialogTest, public ::testing::WithParamInterface<Refusal> {};
+class AddRowsRefusal : public AddRowsDialogTest, public ::testing::WithParamInterface<AddRefusal> {};
 
 TEST_P(AddRowsRefusal, ShowsItsWarningAndChangesNothing) {
-    const Refusal& c = GetParam();
+    const AddRefusal& c = GetParam();
     fill(power, 9);
     openFrom(power, 4);
     if (c.count) enterOrEmpty(dialog.firstField, QString::fromUtf8(c.count));
@@ -94,16 +97,17 @@ TEST_P(AddRowsRefusal, ShowsItsWarningAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Checks, AddRowsRefusal,
-    ::testing::Values(Refusal{"EmptyCount", "", nullptr, "增加的行数不能为空或0！"},
-                      Refusal{"ZeroCount", "0", nullptr, "增加的行数不能为空或0！"},
-                      Refusal{"DoubleZeroCount", "00", nullptr, "增加的行数不能为空或0！"},
+    ::testing::Values(AddRefusal{"EmptyCount", "", nullptr, "增加的行数不能为空或0！"},
+                      AddRefusal{"ZeroCount", "0", nullptr, "增加的行数不能为空或0！"},
+                      AddRefusal{"DoubleZeroCount", "00", nullptr, "增加的行数不能为空或0！"},
                       // The count comes first, whatever the start holds.
-                      Refusal{"ZeroCountBeforeEmptyStart", "0", "", "增加的行数不能为空或0！"},
-                      Refusal{"EmptyStart", "3", "", "增加行的起始位置不能为空或0！"},
-                      Refusal{"ZeroStart", "3", "0", "增加行的起始位置不能为空或0！"},
-                      Refusal{"DoubleZeroStart", "3", "00", "增加行的起始位置不能为空或0！"},
-                      Refusal{"StartAfterTheLastRow", "3", "10", "增加行的起始位置不能大于表格的总行数！"}),
-    [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+                      AddRefusal{"ZeroCountBeforeEmptyStart", "0", "", "增加的行数不能为空或0！"},
+                      AddRefusal{"EmptyStart", "3", "", "增加行的起始位置不能为空或0！"},
+                      AddRefusal{"ZeroStart", "3", "0", "增加行的起始位置不能为空或0！"},
+                      AddRefusal{"DoubleZeroStart", "3", "00", "增加行的起始位置不能为空或0！"},
+                      AddRefusal{"StartAfterTheLastRow", "3", "10",
+                                 "增加行的起始位置不能大于表格的总行数！"}),
+    [](const ::testing::TestParamInfo<AddRefusal>& info) { return std::string(info.param.name); });
 
 TEST_F(AddRowsDialogTest, ACountStillShowingItsPromptFailsTheIntegerReading) {
     fill(power, 9);
@@ -179,6 +183,145 @@ TEST_F(AddRowsDialogTest, ClosingKeepsTheFieldsForTheNextOpening) {
     openFrom(power, 3);
     EXPECT_EQ(dialog.firstField->text(), "7");
     EXPECT_EQ(dialog.secondField->text(), "3");
+}
+
+// ---- deleting rows ---------------------------------------------------------------------------
+
+class DeleteRowsDialogTest : public RecorderFixture {
+  protected:
+    RowsDialog& dialog = built(app.windows->deleteRowsDialog());
+
+    void openFrom(RecorderWindow& recorder, int currentRow) {
+        recorder.setCurrentRow(currentRow);
+        trigger(&recorder, "delmorerow");
+    }
+
+    void deleteRows(RecorderWindow& recorder, int begin, const QString& end) {
+        openFrom(recorder, begin);
+        enter(dialog.secondField, end);
+        click(dialog.actionButton);
+    }
+};
+
+TEST_F(DeleteRowsDialogTest, OpeningWritesTheParametersTheBeginAndTheRowTotal) {
+    fill(root, 7);
+    openFrom(root, 3);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.caller(), &root);
+    EXPECT_EQ(dialog.rowTotal(), 7);
+    EXPECT_EQ(dialog.rowTotalLabel->text(), "当前表格的总行数是7行。");
+    EXPECT_EQ(dialog.firstField->text(), "3");
+    EXPECT_EQ(dialog.secondField->text(), "删除到哪一行？");
+}
+
+TEST_F(DeleteRowsDialogTest, DeletesRowsTwoToThreeOfNine) {
+    fill(power, 9);
+    deleteRows(power, 2, "3");
+    EXPECT_TRUE(app.dialogs.shown.empty());
+    EXPECT_EQ(operands(power), QStringList({"a1", "a4", "a5", "a6", "a7", "a8", "a9"}));
+    EXPECT_EQ(power.table().cell(3, 2), "c4");
+    EXPECT_TRUE(numbered(power));
+    EXPECT_EQ(power.sizeBar->text(0), "表格行数：7行");
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.firstField->text(), "");
+    EXPECT_EQ(dialog.secondField->text(), "");
+    EXPECT_EQ(root.table().dataRows(), 9);
+}
+
+TEST_F(DeleteRowsDialogTest, DeletingEveryRowLeavesOneEmptyRow) {
+    fill(power, 9);
+    deleteRows(power, 1, "9");
+    EXPECT_EQ(operands(power), QStringList({""}));
+    EXPECT_EQ(power.table().cell(3, 1), "");
+    EXPECT_EQ(power.table().cell(0, 1), "1");
+    EXPECT_EQ(power.sizeBar->text(0), "表格行数：1行");
+}
+
+TEST_F(DeleteRowsDialogTest, BeginEqualToEndDeletesOneRow) {
+    fill(power, 9);
+    deleteRows(power, 9, "9");
+    EXPECT_EQ(operands(power), QStringList({"a1", "a2", "a3", "a4", "a5", "a6", "a7", "a8"}));
+    EXPECT_EQ(power.sizeBar->text(0), "表格行数：8行");
+}
+
+struct DeleteRefusal {
+    const char* name;
+    const char* begin;
+    const char* end;
+    const char* warning;
+};
+
+class DeleteRowsRefusal : public DeleteRowsDialogTest, public ::testing::WithParamInterface<DeleteRefusal> {};
+
+TEST_P(DeleteRowsRefusal, ShowsItsWarningAndChangesNothing) {
+    const DeleteRefusal& c = GetParam();
+    fill(power, 9);
+    openFrom(power, 4);
+    // The field typed last keeps the focus until the click; an emptied one must not have it.
+    enterOrEmpty(dialog.secondField, QString::fromUtf8(c.end));
+    enterOrEmpty(dialog.firstField, QString::fromUtf8(c.begin));
+    click(dialog.actionButton);
+    expectWarning(QString::fromUtf8(c.warning));
+    EXPECT_EQ(app.dialogs.shown.size(), 1u);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.firstField->text(), QString::fromUtf8(c.begin));
+    EXPECT_EQ(dialog.secondField->text(), QString::fromUtf8(c.end));
+    EXPECT_EQ(operands(power).size(), 9);
+    EXPECT_EQ(power.table().cell(1, 4), "a4");
+}
+
+const char* const kZero = "删除行的起始位置和结束位置均不能为空或0！";
+const char* const kBeyond = "删除行的起始位置和结束位置均不能大于表格的总行数！";
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, DeleteRowsRefusal,
+    ::testing::Values(
+        DeleteRefusal{"EmptyBegin", "", "3", kZero}, DeleteRefusal{"ZeroBegin", "0", "3", kZero},
+        DeleteRefusal{"DoubleZeroBegin", "00", "3", kZero}, DeleteRefusal{"EmptyEnd", "2", "", kZero},
+        DeleteRefusal{"ZeroEnd", "2", "0", kZero}, DeleteRefusal{"DoubleZeroEnd", "2", "00", kZero},
+        // Zero comes before the range, whichever field holds it.
+        DeleteRefusal{"BeginBeyondBeforeZeroEnd", "10", "0", kZero},
+        DeleteRefusal{"BeginBeyond", "10", "12", kBeyond}, DeleteRefusal{"EndBeyond", "2", "10", kBeyond},
+        // The range comes before the order of begin and end.
+        DeleteRefusal{"EndBeyondAndBeforeBegin", "5", "10", kBeyond},
+        DeleteRefusal{"EndBeforeBegin", "5", "4", "删除行的起始位置不能大于结束位置！"}),
+    [](const ::testing::TestParamInfo<DeleteRefusal>& info) { return std::string(info.param.name); });
+
+TEST_F(DeleteRowsDialogTest, AnEndStillShowingItsPromptFailsTheIntegerReading) {
+    fill(power, 9);
+    openFrom(power, 4);
+    click(dialog.actionButton);
+    expectError("'删除到哪一行？' is not a valid integer value.");
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(power.table().dataRows(), 9);
+}
+
+TEST_F(DeleteRowsDialogTest, EndBeyondTheRowsLeftSinceOpeningIsRefused) {
+    fill(power, 9);
+    openFrom(power, 2);
+    enter(dialog.secondField, "8");
+    power.setCurrentRow(1);
+    for (int i = 0; i < 3; ++i)
+        trigger(&power, "delrow");
+    click(dialog.actionButton);
+    expectWarning(kBeyond);
+    EXPECT_EQ(power.table().dataRows(), 6);
+}
+
+TEST_F(DeleteRowsDialogTest, TheLastOpenerLosesTheRows) {
+    fill(power, 9);
+    fill(root, 6);
+    openFrom(power, 2);
+    enter(dialog.secondField, "3");
+    openFrom(root, 5);
+    EXPECT_EQ(dialog.caller(), &root);
+    EXPECT_EQ(dialog.rowTotalLabel->text(), "当前表格的总行数是6行。");
+    EXPECT_EQ(dialog.secondField->text(), "3"); // kept from before the second opening
+    enter(dialog.secondField, "6");
+    click(dialog.actionButton);
+    EXPECT_EQ(operands(root), QStringList({"a1", "a2", "a3", "a4"}));
+    EXPECT_EQ(root.sizeBar->text(0), "表格行数：4行");
+    EXPECT_EQ(power.table().dataRows(), 9);
 }
 
 } // namespace
