@@ -1,4 +1,4 @@
-// The import of spreadsheet files. The files under fixtures/csv were saved by Gnumeric's
+// The import of spreadsheet files. The files under tests/fixtures/csv were saved by Gnumeric's
 // ssconvert from one sheet (底数, 指数, 幂 over four rows) in the encodings, delimiters and line
 // ends spreadsheets use; utf8_bom.csv is its CR LF UTF-8 file with the mark put in front, as
 // Excel writes it.
@@ -23,7 +23,7 @@ constexpr auto Power = RecorderKind::Power;
 constexpr auto Root = RecorderKind::Root;
 
 std::string fixture(const std::string& name) {
-    return readFile(std::string(VANTREL_RECORDER_FIXTURES) + "/csv/" + name, 1 << 20);
+    return readFile(std::string(VANTREL_CSV_FILES) + "/" + name, 1 << 20);
 }
 
 TEST(ImportTable, SpreadsheetFilesGiveTheirRows) {
