@@ -9,9 +9,10 @@
 #include "common/number_text.h"
 #include "recorder/batch_refresh.h"
 #include "recorder/record_table.h"
+#include "recorder/table_csv.h"
 #include "recorder/table_import.h"
 #include "recorder/table_paste.h"
-#include "recorder/table_text.h"
+#include "recorder/table_tsv_html.h"
 
 #include <chrono>
 #include <cstdio>

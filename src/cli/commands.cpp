@@ -8,8 +8,8 @@
 #include "estimation/error_bound.h"
 #include "estimation/squeeze_estimation.h"
 #include "recorder/record_file.h"
+#include "recorder/table_csv.h"
 #include "recorder/table_import.h"
-#include "recorder/table_text.h"
 
 #include <algorithm>
 #include <cctype>

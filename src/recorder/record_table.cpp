@@ -2,29 +2,28 @@
 
 #include "common/failure.h"
 #include "common/number_text.h"
-#include "recorder/table_changes.h"
 
 #include <algorithm>
 
 namespace vantrel {
 
 namespace {
-// A clear of more rows than this, while recording, moves the rows out instead of keeping a
-// copy of each: clearing a million rows and undoing it move blocks.
+// A clear of more rows than this, while a listener is told, moves the rows out instead of
+// handing it each row: clearing a million rows and undoing it move blocks.
 constexpr int kRowsClearedByMoving = 1024;
 } // namespace
 
 RecordTable::RecordTable() : data_(std::make_unique<RowStore>()) {}
 RecordTable::~RecordTable() = default;
 
-// The recording stays with the table it records, so it is neither moved nor swapped.
+// The listener stays with the table it listens to, so it is neither moved nor swapped.
 RecordTable::RecordTable(RecordTable&& other) noexcept
     : layout(other.layout), rowCount_(other.rowCount_), data_(std::move(other.data_)),
       numbers_(std::move(other.numbers_)), numberedThrough_(other.numberedThrough_) {}
 
 RecordTable& RecordTable::operator=(RecordTable&& other) {
     if (this == &other) return *this;
-    if (changes_) changes_->replacing(*this);
+    if (listener_) listener_->replacing(*this);
     swapContents(other);
     return *this;
 }
@@ -81,7 +80,7 @@ void RecordTable::setCell(int column, int row, std::string_view text) {
     // Writing what the cell holds changes nothing, and a recording keeps nothing of it.
     if (cell(column, row) == text) return;
     RowStore::Row& texts = data_->at(row);
-    if (changes_) changes_->rowWriting(row, texts);
+    if (listener_) listener_->rowWriting(row, texts);
     texts.set(column - 1, text);
 }
 
@@ -92,14 +91,35 @@ void RecordTable::setDataCells(int row, const std::array<std::string_view, 3>& t
         current->text(2) == texts[2])
         return;
     RowStore::Row& rowTexts = data_->at(row);
-    if (changes_) changes_->rowWriting(row, rowTexts);
+    if (listener_) listener_->rowWriting(row, rowTexts);
     rowTexts.setAll(texts);
+}
+
+void RecordTable::swapNumber(int row, Number& number) {
+    std::swap(numbers_[static_cast<std::size_t>(row)], number);
+    if (row <= numberedThrough_ && !holdsOwnNumber(row)) numberedThrough_ = row - 1;
+}
+
+RowStore::Run RecordTable::swapRows(int at, int count, RowStore::Run rows) {
+    RowStore::Run taken = data_->take(at, count);
+    data_->put(at, std::move(rows));
+    return taken;
+}
+
+void RecordTable::setNewNumbers(int first, int last, bool numbered) {
+    if (static_cast<int>(numbers_.size()) <= last) numbers_.resize(static_cast<std::size_t>(last) + 1);
+    for (int row = first; row <= last; ++row)
+        numbers_[static_cast<std::size_t>(row)].set(0, numbered ? integerText(row) : std::string());
+    if (!numbered)
+        numberedThrough_ = std::min(numberedThrough_, first - 1);
+    else if (numberedThrough_ >= first - 1)
+        numberedThrough_ = std::max(numberedThrough_, last);
 }
 
 void RecordTable::writeNumber(int row, std::string_view text) {
     if (cell(0, row) == text) return;
     if (row >= static_cast<int>(numbers_.size())) numbers_.resize(static_cast<std::size_t>(row) + 1);
-    if (changes_) changes_->numberWriting(row, numbers_[row]);
+    if (listener_) listener_->numberWriting(row, numbers_[row]);
     numbers_[row].set(0, text);
     if (row <= numberedThrough_ && !holdsOwnNumber(row)) numberedThrough_ = row - 1;
 }
@@ -120,10 +140,10 @@ void RecordTable::numberRows(int first, int last) {
     for (int row = from; row <= last; ++row) {
         const std::string number = integerText(row);
         if (numbers_[row].text(0) == number) continue;
-        if (changes_ && row < firstNew) changes_->numberWriting(row, numbers_[row]);
+        if (listener_ && row < firstNew) listener_->numberWriting(row, numbers_[row]);
         numbers_[row].set(0, number);
     }
-    if (changes_ && firstNew <= last) changes_->numbersAdded(firstNew, last);
+    if (listener_ && firstNew <= last) listener_->numbersAdded(firstNew, last);
     if (extendsKnownRun) numberedThrough_ = std::max(numberedThrough_, last);
 }
 
@@ -131,17 +151,17 @@ void RecordTable::clearData(int first, int last) {
     first = std::max(first, 0);
     last = std::min(last, data_->size() - 1);
     if (first > last) return;
-    if (changes_ && last - first >= kRowsClearedByMoving) {
+    if (listener_ && last - first >= kRowsClearedByMoving) {
         const int count = last - first + 1;
         RowStore::Run cleared = data_->take(first, count);
         data_->insertEmpty(first, count);
-        changes_->spliced(first, std::move(cleared), count);
+        listener_->spliced(first, std::move(cleared), count);
         return;
     }
     for (int row = first; row <= last; ++row) {
         RowStore::Row& texts = data_->at(row);
         if (texts.empty()) continue;
-        if (changes_) changes_->rowWriting(row, texts);
+        if (listener_) listener_->rowWriting(row, texts);
         texts.clear();
     }
 }
@@ -162,16 +182,16 @@ void RecordTable::insertEmptyRows(int at, int count) {
     // Rows past the stored ones read empty already: moving them changes nothing.
     if (at >= data_->size() || count <= 0) return;
     data_->insertEmpty(at, count);
-    if (changes_) changes_->spliced(at, RowStore::Run(), count);
+    if (listener_) listener_->spliced(at, RowStore::Run(), count);
 }
 
 void RecordTable::eraseRows(int first, int count) {
-    if (!changes_) {
+    if (!listener_) {
         data_->erase(first, count);
         return;
     }
     RowStore::Run taken = data_->take(first, count);
-    if (taken.size() > 0) changes_->spliced(first, std::move(taken), 0);
+    if (taken.size() > 0) listener_->spliced(first, std::move(taken), 0);
 }
 
 void RecordTable::addRow(int at) {

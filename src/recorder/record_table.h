@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vantrel {
@@ -32,11 +33,28 @@ struct TableLayout {
     bool operator==(const TableLayout&) const = default;
 };
 
+// A rectangle of table cells, first and last column and row included.
+struct CellRange {
+    int firstColumn;
+    int lastColumn;
+    int firstRow;
+    int lastRow;
+
+    // None when the range is empty (a last row or column before the first).
+    std::size_t cellCount() const {
+        if (lastRow < firstRow || lastColumn < firstColumn) return 0;
+        return static_cast<std::size_t>(lastRow - firstRow + 1) *
+               static_cast<std::size_t>(lastColumn - firstColumn + 1);
+    }
+
+    bool operator==(const CellRange&) const = default;
+};
+
 // The one wording of the row limit, after what would pass it ("添加后", "记录文件的行数过多，"):
 // "添加后表格的总行数不能超过9999999行！"
 std::string rowLimitWarning(std::string_view cause);
 
-class TableChanges;
+class TableChangeListener;
 
 class RecordTable {
   public:
@@ -50,8 +68,8 @@ class RecordTable {
     RecordTable(const RecordTable&) = delete;
     RecordTable& operator=(const RecordTable&) = delete;
     RecordTable(RecordTable&&) noexcept;
-    // A table that records its changes (TableChanges) keeps the contents an assignment
-    // replaces in its recording; it may then throw UndoLimitRefused.
+    // A table with a change listener hands it the contents an assignment replaces, and the
+    // listener may refuse by throwing (a recording past its limit).
     RecordTable& operator=(RecordTable&&);
 
     // RowCount, title row included.
@@ -131,16 +149,37 @@ class RecordTable {
     // The memory the table holds, in bytes: its rows, numbers and longer texts.
     std::size_t heldBytes() const;
 
-  private:
-    friend class TableChanges;
+    // ---- for a recording of the table's changes, to take them back and make them again -----
+
+    // A number cell, column 0.
     using Number = PackedTexts<1, 16>;
 
+    // Tells `listener` of every change from now on; nullptr tells no one. The listener is the
+    // table's own: a table moved from or to keeps its listener.
+    void setChangeListener(TableChangeListener* listener) { listener_ = listener; }
+    TableChangeListener* changeListener() const { return listener_; }
+
+    // Each of these puts back what a change handed the listener and hands out what stood in
+    // its place, so that doing the same with what it handed out makes the change again. They
+    // tell the listener nothing.
+
+    // Swaps the data columns of `row` with `texts`.
+    void swapRowTexts(int row, RowStore::Row& texts) { std::swap(data_->at(row), texts); }
+    // Swaps the number of `row`, a row whose number was written before, with `number`.
+    void swapNumber(int row, Number& number);
+    // Takes the `count` rows at `at` out and puts `rows` in their place; returns those taken.
+    RowStore::Run swapRows(int at, int count, RowStore::Run rows);
+    // Numbers rows first..last, or empties their numbers, rows that held no number before a
+    // numbering reached them.
+    void setNewNumbers(int first, int last, bool numbered);
+    // Everything but the listener: rows, numbers, row count and layout.
+    void swapContents(RecordTable& other) noexcept;
+
+  private:
     void eraseRows(int first, int count);
     void insertEmptyRows(int at, int count);
     void writeNumber(int row, std::string_view text);
     bool holdsOwnNumber(int row) const;
-    // Everything but the recording: rows, numbers, row count and layout.
-    void swapContents(RecordTable& other) noexcept;
 
     int rowCount_ = kInitialRowCount;
     std::unique_ptr<RowStore> data_;
@@ -148,8 +187,29 @@ class RecordTable {
     std::vector<Number, HugePageAllocator<Number>> numbers_;
     // Rows 1..numberedThrough_ are known to hold their own number in column 0.
     int numberedThrough_ = 0;
-    // Where the table's changes are recorded, while they are.
-    TableChanges* changes_ = nullptr;
+    TableChangeListener* listener_ = nullptr;
+};
+
+// Told of each change of a table with what the change overwrites or takes out, so that it can
+// be taken back: a history step records its table's changes this way. A write is told before
+// it is made, rows moved or numbered once they are. A listener may throw out of any of these to
+// stop the change there; what it was told before is its to take back.
+class TableChangeListener {
+  public:
+    // The data columns of `row` are about to be written; `old` is what they hold.
+    virtual void rowWriting(int row, const RowStore::Row& old) = 0;
+    // The number of `row` is about to be written; `old` is what it holds.
+    virtual void numberWriting(int row, const RecordTable::Number& old) = 0;
+    // Rows first..last, which held no number, were numbered.
+    virtual void numbersAdded(int first, int last) = 0;
+    // `taken` came out at `at`, then `inserted` rows went in there.
+    virtual void spliced(int at, RowStore::Run taken, int inserted) = 0;
+    // The table's whole contents are about to be replaced; the listener may take them
+    // (swapContents) to keep them.
+    virtual void replacing(RecordTable& table) = 0;
+
+  protected:
+    ~TableChangeListener() = default;
 };
 
 } // namespace vantrel

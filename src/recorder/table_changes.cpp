@@ -1,8 +1,5 @@
 #include "recorder/table_changes.h"
 
-#include "common/number_text.h"
-
-#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -13,7 +10,7 @@
 namespace vantrel {
 namespace {
 
-using Number = PackedTexts<1, 16>;
+using Number = RecordTable::Number;
 
 // Rows taken out at `at`, and how many rows stand in their place in the table. Swapping takes
 // those out and puts the kept ones in.
@@ -131,16 +128,16 @@ void TableChanges::start(RecordTable& table, std::size_t limit, std::function<bo
     records.table = &table;
     records.limit = limit;
     records.goOnUnrecorded = std::move(goOnUnrecorded);
-    records.rowCountBefore = records.rowCountAfter = table.rowCount_;
+    records.rowCountBefore = records.rowCountAfter = table.rowCount();
     records.layoutBefore = records.layoutAfter = table.layout;
-    table.changes_ = this;
+    table.setChangeListener(this);
 }
 
 void TableChanges::stopRecording() {
     Records& records = *records_;
     if (records.table) {
-        if (records.table->changes_ == this) records.table->changes_ = nullptr;
-        records.rowCountAfter = records.table->rowCount_;
+        if (records.table->changeListener() == this) records.table->setChangeListener(nullptr);
+        records.rowCountAfter = records.table->rowCount();
         records.layoutAfter = records.table->layout;
     }
     records.table = nullptr;
@@ -240,7 +237,7 @@ void TableChanges::undo(RecordTable& table) {
     Records& records = *records_;
     for (std::size_t index = records.list.size(); index > 0; --index)
         swapRecord(table, index - 1);
-    if (records.rowCountBefore != records.rowCountAfter) table.rowCount_ = records.rowCountBefore;
+    if (records.rowCountBefore != records.rowCountAfter) table.setRowCount(records.rowCountBefore);
     if (records.layoutBefore != records.layoutAfter) table.layout = records.layoutBefore;
 }
 
@@ -248,7 +245,7 @@ void TableChanges::redo(RecordTable& table) {
     Records& records = *records_;
     for (std::size_t index = 0; index < records.list.size(); ++index)
         swapRecord(table, index);
-    if (records.rowCountBefore != records.rowCountAfter) table.rowCount_ = records.rowCountAfter;
+    if (records.rowCountBefore != records.rowCountAfter) table.setRowCount(records.rowCountAfter);
     if (records.layoutBefore != records.layoutAfter) table.layout = records.layoutAfter;
 }
 
@@ -256,35 +253,24 @@ void TableChanges::swapRecord(RecordTable& table, std::size_t index) {
     Records& records = *records_;
     Record& record = records.list[index];
     if (auto* splice = std::get_if<Splice>(&record)) {
-        RowStore::Run out = table.data_->take(splice->at, splice->inTable);
-        splice->inTable = splice->kept.size();
+        const int puttingBack = splice->kept.size();
         records.bytes -= splice->kept.bytes();
-        table.data_->put(splice->at, std::move(splice->kept));
+        RowStore::Run out = table.swapRows(splice->at, splice->inTable, std::move(splice->kept));
+        splice->inTable = puttingBack;
         records.bytes += out.bytes();
         splice->kept = std::move(out);
     } else if (auto* writes = std::get_if<RowWrites>(&record)) {
         records.bytes -= heapBytes(writes->texts);
         for (std::size_t i = 0; i < writes->rows.size(); ++i)
-            std::swap(table.data_->at(writes->rows[i]), writes->texts[i]);
+            table.swapRowTexts(writes->rows[i], writes->texts[i]);
         records.bytes += heapBytes(writes->texts);
     } else if (auto* numbers = std::get_if<NumberWrites>(&record)) {
         records.bytes -= heapBytes(numbers->texts);
-        for (std::size_t i = 0; i < numbers->rows.size(); ++i) {
-            const int row = numbers->rows[i];
-            std::swap(table.numbers_[static_cast<std::size_t>(row)], numbers->texts[i]);
-            if (row <= table.numberedThrough_ && !table.holdsOwnNumber(row)) table.numberedThrough_ = row - 1;
-        }
+        for (std::size_t i = 0; i < numbers->rows.size(); ++i)
+            table.swapNumber(numbers->rows[i], numbers->texts[i]);
         records.bytes += heapBytes(numbers->texts);
     } else if (auto* added = std::get_if<NewNumbers>(&record)) {
-        if (static_cast<int>(table.numbers_.size()) <= added->last)
-            table.numbers_.resize(static_cast<std::size_t>(added->last) + 1);
-        for (int row = added->first; row <= added->last; ++row)
-            table.numbers_[static_cast<std::size_t>(row)].set(0, added->inTable ? std::string()
-                                                                                : integerText(row));
-        if (added->inTable)
-            table.numberedThrough_ = std::min(table.numberedThrough_, added->first - 1);
-        else if (table.numberedThrough_ >= added->first - 1)
-            table.numberedThrough_ = std::max(table.numberedThrough_, added->last);
+        table.setNewNumbers(added->first, added->last, !added->inTable);
         added->inTable = !added->inTable;
     } else {
         auto& replacement = std::get<Replacement>(record);

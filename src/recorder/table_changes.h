@@ -1,11 +1,12 @@
 // What a run of changes to a record table took from it, kept so that the changes can be taken
 // back and made again: the table's part of one step of a recorder's history (table_history.h).
 //
-// While a table records into a TableChanges, each change hands over what it overwrites or
-// removes, and no more: the texts of a data row before its first write, a number before its
-// first write, the rows a deletion takes out (whole blocks, moved, not copied), where rows
-// were inserted and how many, or the whole contents an assigned table replaced. The row
-// count and the layout are kept as they were before and after.
+// While a TableChanges listens to a table (the table's TableChangeListener), each change hands
+// over what it overwrites or removes, and no more: the texts of a data row before its first
+// write, a number before its first write, the rows a deletion takes out (whole blocks, moved,
+// not copied), where rows were inserted and how many, or the whole contents an assigned table
+// replaced. The row count and the layout are kept as they were before and after. The table
+// knows nothing of the recording; it only tells its listener.
 //
 // Undoing swaps each of these with what the table holds in its place, the last first; redoing
 // swaps them again, the first first. A swap is its own inverse, so after undoing the changes
@@ -28,7 +29,7 @@ namespace vantrel {
 // Cancelled, so that a command ends quietly wherever it is caught.
 struct UndoLimitRefused : Cancelled {};
 
-class TableChanges {
+class TableChanges final : public TableChangeListener {
   public:
     TableChanges();
     ~TableChanges();
@@ -62,17 +63,14 @@ class TableChanges {
     void append(TableChanges&& later);
 
   private:
-    friend class RecordTable;
     struct Records;
 
     // What the table hands over while it records.
-    void rowWriting(int row, const RowStore::Row& old);
-    void numberWriting(int row, const RecordTable::Number& old);
-    // Rows first..last, which held no number, were numbered.
-    void numbersAdded(int first, int last);
-    // `taken` came out at `at`, then `inserted` rows went in there.
-    void spliced(int at, RowStore::Run taken, int inserted);
-    void replacing(RecordTable& table);
+    void rowWriting(int row, const RowStore::Row& old) override;
+    void numberWriting(int row, const RecordTable::Number& old) override;
+    void numbersAdded(int first, int last) override;
+    void spliced(int at, RowStore::Run taken, int inserted) override;
+    void replacing(RecordTable& table) override;
 
     void stopRecording();
     void checkLimit();

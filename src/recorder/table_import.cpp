@@ -6,8 +6,8 @@
 #include "common/utf8.h"
 #include "recorder/batch_refresh.h"
 #include "recorder/record_table.h"
+#include "recorder/table_csv.h"
 #include "recorder/table_paste.h"
-#include "recorder/table_text.h"
 
 #include <algorithm>
 #include <optional>

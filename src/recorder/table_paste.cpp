@@ -119,6 +119,10 @@ CellRange fillSelection(RecorderKind kind, RecordTable& table, const CellRange& 
 
 } // namespace
 
+std::string_view firstLine(std::string_view text) {
+    return text.substr(0, text.find_first_of("\r\n"));
+}
+
 std::size_t writtenFields(int column) {
     return column > kLastWrittenColumn ? 0 : static_cast<std::size_t>(kLastWrittenColumn - column + 1);
 }

@@ -9,15 +9,14 @@
 #pragma once
 
 #include "common/failure.h"
+#include "recorder/record_table.h"
 #include "recorder/recorder_kind.h"
-#include "recorder/table_text.h"
+#include "recorder/table_csv.h"
 
 #include <string>
 #include <string_view>
 
 namespace vantrel {
-
-class RecordTable;
 
 // Which record of the text a refusal concerns: counted from 0, and where it begins in the text.
 struct RefusedRecord {
@@ -81,5 +80,9 @@ inline CellRange pasteTabSeparated(RecorderKind kind, RecordTable& table, int co
                                    std::string_view text) {
     return pasteTabSeparated(kind, table, CellRange{column, column, row, row}, text);
 }
+
+// A cell holds one line: what stands before the text's first CR or LF, all that a text pasted
+// into a cell's editor leaves there.
+std::string_view firstLine(std::string_view text);
 
 } // namespace vantrel

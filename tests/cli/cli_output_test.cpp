@@ -19,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string fixture(const char* name) {
-    return std::string(VANTREL_RECORDER_FIXTURES) + "/" + name;
+    return std::string(VANTREL_RECORD_FILES) + "/" + name;
 }
 
 // Where the program's standard output goes.

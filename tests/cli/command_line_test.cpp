@@ -17,7 +17,11 @@ using testing::run;
 const std::string kUsageStart = "用法 / Usage:\n";
 
 std::string fixture(const char* name) {
-    return std::string(VANTREL_RECORDER_FIXTURES) + "/" + name;
+    return std::string(VANTREL_RECORD_FILES) + "/" + name;
+}
+
+std::string csvFixture(const std::string& name) {
+    return std::string(VANTREL_CSV_FILES) + "/" + name;
 }
 
 class CommandLine : public ::testing::Test {
@@ -159,13 +163,13 @@ const std::string kSpreadsheetTable =
 TEST_F(CommandLine, ImportReadsWhatSpreadsheetsSave) {
     for (const char* name : {"gbk.csv", "utf8.csv", "utf8_bom.csv", "semicolon.csv", "tab.txt"}) {
         const std::string saved = path("t.cfini");
-        const Outcome imported = run({"import", fixture((std::string("csv/") + name).c_str()), "-o", saved});
+        const Outcome imported = run({"import", csvFixture(name), "-o", saved});
         EXPECT_EQ(imported.status, 0) << name << imported.err;
         EXPECT_EQ(imported.err, "") << name;
         EXPECT_EQ(run({"export", saved}).out, kSpreadsheetTable) << name;
         fs::remove(saved);
     }
-    ASSERT_EQ(run({"import", fixture("csv/english_header.csv"), "-o", path("e.cfini")}).status, 0);
+    ASSERT_EQ(run({"import", csvFixture("english_header.csv"), "-o", path("e.cfini")}).status, 0);
     EXPECT_EQ(run({"export", path("e.cfini")}).out, "\xEF\xBB\xBF底数,指数,幂\r\n2,10,1024\r\n-8,3,-512\r\n");
 }
 
@@ -178,7 +182,7 @@ TEST_F(CommandLine, ARefusedImportNamesTheLineAndLeavesTheRecordFileAsItWas) {
         int status;
         std::string err;
     } cases[] = {
-        {"a word", testing::fileBytes(fixture("csv/bad_cell.csv")), 1,
+        {"a word", testing::fileBytes(csvFixture("bad_cell.csv")), 1,
          "vantrel-cli: 第3行: 第1列“five”不是数字！\n"},
         {"a GBK word", "2,3\r\n\xCE\xE5,2\r\n", 1, "vantrel-cli: 第2行: 第1列“五”不是数字！\n"},
         {"a character GBK cannot hold", "标题 😀,x\n1,2\n😀,2\n", 1,
@@ -196,9 +200,9 @@ TEST_F(CommandLine, ARefusedImportNamesTheLineAndLeavesTheRecordFileAsItWas) {
 }
 
 TEST_F(CommandLine, ADashIsStandardInputForImportAndStandardOutputForO) {
-    const std::string csv = testing::fileBytes(fixture("csv/gbk.csv"));
+    const std::string csv = testing::fileBytes(csvFixture("gbk.csv"));
     const std::string saved = path("saved.kfini");
-    ASSERT_EQ(run({"import", fixture("csv/gbk.csv"), "-o", saved}).status, 0);
+    ASSERT_EQ(run({"import", csvFixture("gbk.csv"), "-o", saved}).status, 0);
     const Outcome piped = run({"import", "-", "-o", "-", "--kind", "root"}, csv);
     EXPECT_EQ(piped.status, 0) << piped.err;
     EXPECT_EQ(piped.out, testing::fileBytes(saved));

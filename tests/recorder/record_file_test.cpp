@@ -24,7 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string fixture(const char* name) {
-    return std::string(VANTREL_RECORDER_FIXTURES) + "/" + name;
+    return std::string(VANTREL_RECORD_FILES) + "/" + name;
 }
 
 struct Document {

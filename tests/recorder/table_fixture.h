@@ -1,4 +1,5 @@
-// A record table filled from a few lines of text, and reading a column back, for the fill tests.
+// A record table filled from a few lines of text, and reading a column back, for the tests of
+// the fills and of the table as text.
 #pragma once
 
 #include "recorder/record_table.h"
@@ -15,6 +16,13 @@ inline void fillTable(RecordTable& table, int dataRows, const std::vector<std::a
     for (std::size_t i = 0; i < rows.size(); ++i)
         for (int column = 1; column <= 3; ++column)
             table.setCell(column, static_cast<int>(i) + 1, rows[i][column - 1]);
+}
+
+// Four data rows whose cells hold what delimited text has to quote and HTML to escape (a tab,
+// quotes, "<" and "&"), beside plain numbers and empty cells.
+inline void fillQuotedCells(RecordTable& table) {
+    fillTable(table, 4,
+              {{"2", "10", "1024"}, {"-2", "3", "-8"}, {"a\tb", "say \"hi\"", "x<y&z"}, {"", "0.5", ""}});
 }
 
 // Column `column` of rows first..last.

@@ -1,12 +1,12 @@
-// The import of spreadsheet files. The files under fixtures/csv were saved by Gnumeric's
+// The import of spreadsheet files. The files under tests/fixtures/csv were saved by Gnumeric's
 // ssconvert from one sheet (底数, 指数, 幂 over four rows) in the encodings, delimiters and line
 // ends spreadsheets use; utf8_bom.csv is its CR LF UTF-8 file with the mark put in front, as
 // Excel writes it.
 #include "common/failure.h"
 #include "common/file_io.h"
 #include "recorder/record_table.h"
+#include "recorder/table_csv.h"
 #include "recorder/table_import.h"
-#include "recorder/table_text.h"
 #include "support/expect_message.h"
 #include "table_fixture.h"
 
@@ -23,7 +23,7 @@ constexpr auto Power = RecorderKind::Power;
 constexpr auto Root = RecorderKind::Root;
 
 std::string fixture(const std::string& name) {
-    return readFile(std::string(VANTREL_RECORDER_FIXTURES) + "/csv/" + name, 1 << 20);
+    return readFile(std::string(VANTREL_CSV_FILES) + "/" + name, 1 << 20);
 }
 
 TEST(ImportTable, SpreadsheetFilesGiveTheirRows) {

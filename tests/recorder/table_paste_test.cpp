@@ -1,7 +1,6 @@
 #include "common/failure.h"
 #include "recorder/record_table.h"
 #include "recorder/table_paste.h"
-#include "recorder/table_text.h"
 #include "support/expect_message.h"
 #include "table_fixture.h"
 
@@ -172,6 +171,14 @@ TEST_F(Paste, NothingToPasteChangesNothing) {
     const CellRange pasted = pasteTabSeparated(Power, table, 1, 2, "");
     EXPECT_LT(pasted.lastRow, pasted.firstRow);
     EXPECT_EQ(rowTexts(table, 2), (Strings{"2", "7", "7", "old"}));
+}
+
+TEST(FirstLine, KeepsWhatStandsBeforeTheFirstLineBreak) {
+    EXPECT_EQ(firstLine("12\n34"), "12");
+    EXPECT_EQ(firstLine("12\r\n34"), "12");
+    EXPECT_EQ(firstLine("12\r34"), "12");
+    EXPECT_EQ(firstLine("\n34"), "");
+    EXPECT_EQ(firstLine("1234"), "1234");
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "recorder/windows/record_grid.h"
 
 #include "recorder/result_rules.h"
-#include "recorder/table_text.h"
+#include "recorder/table_paste.h"
 #include "ui/prompted_field.h"
 #include "ui/qt_text.h"
 

@@ -2,7 +2,7 @@
 #include "recorder/windows/recorder_window.h"
 
 #include "recorder/table_paste.h"
-#include "recorder/table_text.h"
+#include "recorder/table_tsv_html.h"
 #include "recorder/windows/record_grid.h"
 #include "recorder/windows/record_table_model.h"
 #include "ui/qt_text.h"

@@ -19,7 +19,7 @@ using namespace testing;
 namespace fs = std::filesystem;
 
 QString fixture(const char* name) {
-    return QString::fromUtf8(VANTREL_RECORDER_FIXTURES) + "/" + name;
+    return QString::fromUtf8(VANTREL_RECORD_FILES) + "/" + name;
 }
 
 class RecordFileCommands : public ::testing::Test {

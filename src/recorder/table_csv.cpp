@@ -1,4 +1,4 @@
-#include "recorder/table_text.h"
+#include "recorder/table_csv.h"
 
 #include "recorder/record_table.h"
 
@@ -25,6 +25,8 @@ void appendField(std::string& text, std::string_view cell, char delimiter) {
     text += '"';
 }
 
+} // namespace
+
 void appendDelimitedRows(std::string& text, const RecordTable& table, const CellRange& range, char delimiter,
                          std::string_view lineEnd) {
     for (int row = range.firstRow; row <= range.lastRow; ++row) {
@@ -36,69 +38,11 @@ void appendDelimitedRows(std::string& text, const RecordTable& table, const Cell
     }
 }
 
-// A typical cell and its separator take some 16 bytes.
-std::size_t expectedSize(const CellRange& range, std::size_t perCell) {
-    const auto rows = static_cast<std::size_t>(std::max(range.lastRow - range.firstRow + 1, 0));
-    const auto columns = static_cast<std::size_t>(std::max(range.lastColumn - range.firstColumn + 1, 0));
-    return rows * columns * perCell;
-}
-
-void appendEscapedHtml(std::string& html, std::string_view cell) {
-    if (cell.find_first_of("&<>\"") == std::string_view::npos) {
-        html += cell;
-        return;
-    }
-    for (const char c : cell) {
-        switch (c) {
-        case '&':
-            html += "&amp;";
-            break;
-        case '<':
-            html += "&lt;";
-            break;
-        case '>':
-            html += "&gt;";
-            break;
-        case '"':
-            html += "&quot;";
-            break;
-        default:
-            html += c;
-        }
-    }
-}
-
-} // namespace
-
-std::string tabSeparatedText(const RecordTable& table, const CellRange& range) {
-    std::string text;
-    text.reserve(expectedSize(range, 16));
-    appendDelimitedRows(text, table, range, '\t', "\n");
-    return text;
-}
-
-std::string htmlTableText(const RecordTable& table, const CellRange& range) {
-    std::string html;
-    html.reserve(expectedSize(range, 30) + 128);
-    // The character set is named, as the clipboard carries bytes without one.
-    html += "<html><head><meta charset=\"utf-8\"></head><body><table>\n";
-    for (int row = range.firstRow; row <= range.lastRow; ++row) {
-        html += "<tr>";
-        for (int column = range.firstColumn; column <= range.lastColumn; ++column) {
-            html += "<td>";
-            appendEscapedHtml(html, table.cell(column, row));
-            html += "</td>";
-        }
-        html += "</tr>\n";
-    }
-    html += "</table></body></html>\n";
-    return html;
-}
-
 std::string csvText(const RecordTable& table, RecorderKind kind) {
     const CellRange data{1, RecordTable::kColumns - 1, 1, table.dataRows()};
     std::string text;
-    text.reserve(expectedSize(data, 16) + 64);
+    // A typical cell and its separator take some 16 bytes.
+    text.reserve(data.cellCount() * 16 + 64);
     text += kByteOrderMark;
     const auto& titles = kindInfo(kind).columnTitles;
     for (std::size_t column = 0; column < titles.size(); ++column) {
@@ -108,10 +52,6 @@ std::string csvText(const RecordTable& table, RecorderKind kind) {
     text += "\r\n";
     appendDelimitedRows(text, table, data, ',', "\r\n");
     return text;
-}
-
-std::string_view firstLine(std::string_view text) {
-    return text.substr(0, text.find_first_of("\r\n"));
 }
 
 std::string_view withoutByteOrderMark(std::string_view text) {

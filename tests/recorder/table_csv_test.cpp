@@ -1,5 +1,6 @@
 #include "recorder/record_table.h"
-#include "recorder/table_text.h"
+#include "recorder/table_csv.h"
+#include "recorder/table_tsv_html.h"
 #include "table_fixture.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +8,7 @@
 namespace vantrel {
 namespace {
 
-using testing::fillTable;
+using testing::fillQuotedCells;
 using Records = std::vector<std::vector<std::string>>;
 
 Records readAll(std::string_view text, char delimiter) {
@@ -18,30 +19,13 @@ Records readAll(std::string_view text, char delimiter) {
     return records;
 }
 
-class TableText : public ::testing::Test {
+class TableCsv : public ::testing::Test {
   protected:
-    void SetUp() override {
-        fillTable(table, 4,
-                  {{"2", "10", "1024"}, {"-2", "3", "-8"}, {"a\tb", "say \"hi\"", "x<y&z"}, {"", "0.5", ""}});
-    }
+    void SetUp() override { fillQuotedCells(table); }
     RecordTable table;
 };
 
-TEST_F(TableText, CopiedCellsAreTabSeparatedRowsEndedByLineFeeds) {
-    EXPECT_EQ(tabSeparatedText(table, {1, 3, 1, 2}), "2\t10\t1024\n-2\t3\t-8\n");
-    EXPECT_EQ(tabSeparatedText(table, {2, 3, 2, 4}), "3\t-8\n\"say \"\"hi\"\"\"\tx<y&z\n0.5\t\n");
-    EXPECT_EQ(tabSeparatedText(table, {1, 1, 3, 4}), "\"a\tb\"\n\n");
-}
-
-TEST_F(TableText, CopiedCellsAsAnHtmlTable) {
-    EXPECT_EQ(htmlTableText(table, {1, 2, 2, 4}), "<html><head><meta charset=\"utf-8\"></head><body><table>\n"
-                                                  "<tr><td>-2</td><td>3</td></tr>\n"
-                                                  "<tr><td>a\tb</td><td>say &quot;hi&quot;</td></tr>\n"
-                                                  "<tr><td></td><td>0.5</td></tr>\n"
-                                                  "</table></body></html>\n");
-}
-
-TEST_F(TableText, CsvHasTheMarkTheTitlesAndOneQuotedLinePerDataRow) {
+TEST_F(TableCsv, CsvHasTheMarkTheTitlesAndOneQuotedLinePerDataRow) {
     table.setCell(1, 5, "the spare row is no data row");
     table.setCell(1, 4, "1,5");
     EXPECT_EQ(csvText(table, RecorderKind::Root), "\xEF\xBB\xBF被开方数,根指数,开方根\r\n"
@@ -142,7 +126,7 @@ TEST(DelimitedReader, FieldsOfEarlierRecordsDoNotLeakIntoLaterOnes) {
     EXPECT_FALSE(reader.next());
 }
 
-TEST_F(TableText, WrittenTextReadsBackAsTheCells) {
+TEST_F(TableCsv, WrittenTextReadsBackAsTheCells) {
     table.setCell(2, 4, "\"\"");
     for (const char delimiter : {'\t', ','}) {
         const std::string text = delimiter == '\t' ? tabSeparatedText(table, {1, 3, 1, 4})
@@ -154,14 +138,6 @@ TEST_F(TableText, WrittenTextReadsBackAsTheCells) {
                                 std::string(table.cell(3, row))});
         EXPECT_EQ(readAll(text, delimiter), expected) << delimiter;
     }
-}
-
-TEST(FirstLine, KeepsWhatStandsBeforeTheFirstLineBreak) {
-    EXPECT_EQ(firstLine("12\n34"), "12");
-    EXPECT_EQ(firstLine("12\r\n34"), "12");
-    EXPECT_EQ(firstLine("12\r34"), "12");
-    EXPECT_EQ(firstLine("\n34"), "");
-    EXPECT_EQ(firstLine("1234"), "1234");
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // Long random use of both recorders and all their dialogs through the real widgets, checking
 // after every action that the tables stay consistent, and that undoing every step gives back
 // the tables they started with. A failure names its seed and action so it can be replayed:
-//   VANTREL_RANDOM_SEED=7 VANTREL_RANDOM_ACTIONS=20000 tests/app/random_sequence_test
+//   VANTREL_RANDOM_SEED=7 VANTREL_RANDOM_ACTIONS=20000 tests/recorder/windows/recorder_random_use_test
 #include "calculator/calculator_window.h"
 #include "recorder/dialogs/column_widths_dialog.h"
 #include "recorder/dialogs/fill_dialog.h"

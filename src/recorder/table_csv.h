@@ -1,6 +1,7 @@
-// The record table as text that other programs read and write: tab-separated text and an
-// HTML table for the clipboard, CSV for files, and a reader of the delimited text that
-// spreadsheets write. The grid's copy and paste and the command-line tool all go through here.
+// CSV, and the delimited text spreadsheets write at large, both ways: the writer of a table's
+// cells as fields (the CSV a file export writes, and the tab-separated copy, table_tsv_html.h)
+// and the reader of such text (the CSV files the command-line import reads, table_import.h,
+// and the tab-separated text the grid pastes, table_paste.h).
 #pragma once
 
 #include "recorder/recorder_kind.h"
@@ -13,32 +14,18 @@
 namespace vantrel {
 
 class RecordTable;
+struct CellRange;
 
-// A rectangle of table cells, first and last column and row included.
-struct CellRange {
-    int firstColumn;
-    int lastColumn;
-    int firstRow;
-    int lastRow;
-
-    bool operator==(const CellRange&) const = default;
-};
-
-// The cells of the range row by row, separated by tabs, each row ended by a line feed. A cell
-// holding a tab, a quote or a line break is quoted, its quotes doubled, as spreadsheets write
-// and read it.
-std::string tabSeparatedText(const RecordTable& table, const CellRange& range);
-
-// The same cells as an HTML table, which rich-text editors and spreadsheets paste cell by cell.
-std::string htmlTableText(const RecordTable& table, const CellRange& range);
+// Appends the cells of the range row by row as delimited text: the cells of a row separated
+// by the delimiter, each row ended by `lineEnd`. A cell holding the delimiter, a quote or a
+// line break is quoted, its quotes doubled, as spreadsheets write and read it.
+void appendDelimitedRows(std::string& text, const RecordTable& table, const CellRange& range, char delimiter,
+                         std::string_view lineEnd);
 
 // The data rows as CSV after RFC 4180: a UTF-8 byte-order mark (without it spreadsheets take
 // the titles for another code page), a header row of the kind's column titles, then columns
 // 1 to 3 of rows 1..n, every line ended by CR LF.
 std::string csvText(const RecordTable& table, RecorderKind kind);
-
-// A cell holds one line: what stands before the text's first CR or LF.
-std::string_view firstLine(std::string_view text);
 
 // The text without a UTF-8 byte-order mark at its start.
 std::string_view withoutByteOrderMark(std::string_view text);
