@@ -264,7 +264,9 @@ long double integerPart(long double value) {
 }
 
 bool isWhole(long double value) {
-    return value == std::trunc(value);
+    // rint rounds in the current mode, so that it needs no change of the x87 control word
+    // as trunc does; a value is whole exactly when rounding leaves it as it is, in any mode.
+    return value == std::rint(value);
 }
 
 std::int64_t nearest(long double value) {
