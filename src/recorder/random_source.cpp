@@ -5,11 +5,15 @@
 namespace vantrel {
 
 void ClockSeededRandom::reseed() {
-    const auto ticks =
-        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+    const auto steady =
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    const auto system =
         static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-    // Both halves of the tick count reach the whole state through seed_seq's mixing.
-    std::seed_seq seeds{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32)};
+    // Each clock goes in whole, not folded into the other: the two advance together, and
+    // their exclusive or met the same value again for reseeds a few hundred nanoseconds
+    // apart. seed_seq mixes every word into the whole state.
+    std::seed_seq seeds{static_cast<std::uint32_t>(steady), static_cast<std::uint32_t>(steady >> 32),
+                        static_cast<std::uint32_t>(system), static_cast<std::uint32_t>(system >> 32)};
     engine_.seed(seeds);
 }
 

@@ -82,8 +82,8 @@ std::vector<std::int64_t> firstDraws(RandomSource& random) {
 }
 
 // Presses of the fill button in quick succession start new sequences: a fixed seed or a clock
-// of coarse ticks would give one or two. Reseeds a few hundred nanoseconds apart can meet a
-// seed again, so the test asks for half of them new.
+// of coarse ticks would give one or two, and the two clocks folded into one word by an
+// exclusive or met a seed again in about one run in seven.
 TEST(ClockSeededRandom, ReseedsInQuickSuccessionStartNewSequences) {
     ClockSeededRandom random;
     std::set<std::vector<std::int64_t>> sequences;
@@ -92,7 +92,7 @@ TEST(ClockSeededRandom, ReseedsInQuickSuccessionStartNewSequences) {
         random.reseed();
         sequences.insert(firstDraws(random));
     }
-    EXPECT_GE(sequences.size(), kReseeds / 2u);
+    EXPECT_EQ(sequences.size(), static_cast<std::size_t>(kReseeds));
 }
 
 // Sources made one after the other are seeded apart too, not from one fixed seed.
