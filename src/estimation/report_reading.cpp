@@ -164,17 +164,6 @@ template <typename Found> Stop readReportsFrom(const ResultText& lines, std::siz
     return stop.value_or(Stop{lines.size(), count});
 }
 
-// The report or span that holds `line`, or the last one: they are in order and do not
-// overlap, so the one that may hold it is the last that begins at it or before it.
-template <typename Lying> const Lying* holding(const std::vector<Lying>& reports, std::size_t line) {
-    if (reports.empty()) return nullptr;
-    const auto after =
-        std::upper_bound(reports.begin(), reports.end(), line,
-                         [](std::size_t at, const Lying& report) { return at < report.firstLine; });
-    if (after != reports.begin() && line < std::prev(after)->endLine) return &*std::prev(after);
-    return &reports.back();
-}
-
 } // namespace
 
 std::vector<SqueezeReport> readReports(const ResultText& lines) {
@@ -188,12 +177,15 @@ std::optional<SqueezeReport> readReport(const ResultText& lines, std::size_t fir
     return readReportAt(lines, firstLine).report;
 }
 
-const SqueezeReport* reportAt(const std::vector<SqueezeReport>& reports, std::size_t line) {
-    return holding(reports, line);
-}
-
 const ReportSpan* spanAt(const std::vector<ReportSpan>& spans, std::size_t line) {
-    return holding(spans, line);
+    if (spans.empty()) return nullptr;
+    // The spans are in order and do not overlap, so the one that may hold the line is the last
+    // that begins at it or before it.
+    const auto after =
+        std::upper_bound(spans.begin(), spans.end(), line,
+                         [](std::size_t at, const ReportSpan& span) { return at < span.firstLine; });
+    if (after != spans.begin() && line < std::prev(after)->endLine) return &*std::prev(after);
+    return &spans.back();
 }
 
 void ReportReader::extend(const ResultText& lines) {

@@ -35,10 +35,6 @@ std::vector<SqueezeReport> readReports(const ResultText& lines);
 // The report whose separator is line `firstLine`, if one begins there.
 std::optional<SqueezeReport> readReport(const ResultText& lines, std::size_t firstLine);
 
-// The report that holds line `line`, or the last one when none does; nullptr when there is no
-// report at all.
-const SqueezeReport* reportAt(const std::vector<SqueezeReport>& reports, std::size_t line);
-
 // Where a report lies: its lines from its separator up to endLine (excluded). A few bytes,
 // where its ladders may take as many as its lines.
 struct ReportSpan {
@@ -47,7 +43,8 @@ struct ReportSpan {
     friend bool operator==(const ReportSpan&, const ReportSpan&) = default;
 };
 
-// As reportAt, for the spans of the reports.
+// The span that holds line `line`, or the last one when none does; nullptr when there are no
+// spans at all.
 const ReportSpan* spanAt(const std::vector<ReportSpan>& spans, std::size_t line);
 
 // Where the reports of a text lie, for a text that grows only at its end, read a piece at a

@@ -88,11 +88,12 @@ TEST(ReportReading, ReportsAmongOtherTextAndTheReportOfALine) {
         std::size_t line;
         std::size_t report;
     } cases[] = {{2, 0}, {8, 0}, {13, 0}, {15, 1}, {20, 1}, {0, 1}, {14, 1}, {21, 1}, {1000, 1}};
+    const std::vector<ReportSpan> spans = spansOf(reports);
     for (const auto& c : cases) {
         SCOPED_TRACE("line " + std::to_string(c.line));
-        EXPECT_EQ(reportAt(reports, c.line), &reports[c.report]);
+        EXPECT_EQ(spanAt(spans, c.line), &spans[c.report]);
     }
-    EXPECT_EQ(reportAt({}, 0), nullptr);
+    EXPECT_EQ(spanAt({}, 0), nullptr);
 }
 
 TEST(ReportReading, TextThatIsNoReportGivesNone) {
